@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tools/assetgen/portraits/Person.h"
+
+namespace vizlume::portrait {
+
+Surface makeHead(const Person& person);
+Surface makeNeck(const Person& person);
+Surface makeEars(const Person& person);
+/// The garment that lies over `neck`.
+Surface makeClothes(const Figure& figure, const Surface& neck);
+
+/// Gives a surface the colour, blotches and pores of bare skin.
+void addSkin(Surface& surface, const Complexion& complexion);
+void addNose(Surface& head, const Nose& nose);
+void addMouth(Surface& head, const Lips& lips);
+void addEyes(Surface& head, const Eyes& eyes);
+/// Brows, lashes and stubble.
+void addFacialHair(Surface& head, const Person& person);
+
+}  // namespace vizlume::portrait

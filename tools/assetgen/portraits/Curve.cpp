@@ -1,0 +1,54 @@
+#include "tools/assetgen/portraits/Curve.h"
+
+#include <limits>
+
+namespace vizlume::portrait {
+
+Vec Curve::at(double t) const {
+    const int last = int(_points.size()) - 1;
+    const int span = std::clamp(int(t * last), 0, last - 1);
+    const Vec from = _points[span], to = _points[span + 1];
+    // An end on the centre line runs on into its mirror image, any other end straight on.
+    const auto beyond = [](Vec end, Vec inner) { return end.x == 0 ? onSide(inner, -1) : end * 2 - inner; };
+    return cubic(span > 0 ? _points[span - 1] : beyond(from, to), from, to,
+                 span + 1 < last ? _points[span + 2] : beyond(to, from), t * last - span);
+}
+
+double Curve::yAt(double x) const {
+    if (x <= front().x) return front().y;
+    if (x >= back().x) return back().y;
+    const auto to = std::ranges::upper_bound(_points, x, {}, &Vec::x), from = to - 1;
+    const auto slope = [this](auto point) {
+        if (point->x == 0) return 0.0;
+        const Vec chord = *std::min(point + 1, _points.end() - 1) - *(point == _points.begin() ? point : point - 1);
+        return chord.y / chord.x;
+    };
+    const double width = to->x - from->x, t = (x - from->x) / width;
+    return mix(from->y, to->y, ramp(0, 1, t)) + width * t * (1 - t) * (slope(from) * (1 - t) - slope(to) * t);
+}
+
+double Curve::offsetOf(Vec place) const {
+    double nearest = std::numeric_limits<double>::max(), side = 1;
+    for (std::size_t i = 1; i < _points.size(); ++i) {
+        const Vec along = (_points[i] - _points[i - 1]) * Vec{1, 1}, toPlace = (place - _points[i - 1]) * Vec{1, 1};
+        const Vec gap = toPlace - along * saturate(dot(toPlace, along) / dot(along, along));
+        if (dot(gap, gap) >= nearest) continue;
+        nearest = dot(gap, gap);
+        side = along.x * toPlace.y - along.y * toPlace.x;
+    }
+    return std::copysign(std::sqrt(nearest), side);
+}
+
+Curve Curve::resampled(int count) const {
+    std::vector<Vec> points;
+    for (int i = 0; i < count; ++i) points.push_back(at(i / (count - 1.0)));
+    return Curve(points);
+}
+
+Curve Curve::withMirrorImage() const {
+    std::vector<Vec> points = _points;
+    for (auto point = _points.rbegin() + 1; point != _points.rend(); ++point) points.push_back(onSide(*point, -1));
+    return Curve(points);
+}
+
+}  // namespace vizlume::portrait

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "tools/assetgen/portraits/Maths.h"
+
+namespace vizlume::portrait {
+
+/// The Catmull-Rom blend between `b` (t = 0) and `c` (t = 1).
+template <class T>
+T cubic(T a, T b, T c, T d, double t) {
+    return b + ((c - a) + ((a * 2 - b * 5 + c * 4 - d) + ((b - c) * 3 + d - a) * t) * t) * (t / 2);
+}
+
+/// A smooth line through two or more points.
+class Curve {
+public:
+    Curve() = default;
+    Curve(std::initializer_list<Vec> points) : _points(points) {}
+    explicit Curve(std::vector<Vec> points) : _points(std::move(points)) {}
+
+    /// `t` runs from 0 to 1, in equal steps from point to point.
+    Vec at(double t) const;
+    /// For a curve whose x rises: its y at `x`, level beyond the ends.
+    double yAt(double x) const;
+    /// The distance in the picture plane from `place`, positive on the right-hand side of the way along the curve.
+    double offsetOf(Vec place) const;
+
+    const std::vector<Vec>& points() const { return _points; }
+    Vec front() const { return _points.front(); }
+    Vec back() const { return _points.back(); }
+    /// The same line through `count` points.
+    Curve resampled(int count) const;
+    /// This right half, which starts and ends on the centre line, continued by its mirror image.
+    Curve withMirrorImage() const;
+
+private:
+    std::vector<Vec> _points;
+};
+
+}  // namespace vizlume::portrait

@@ -1,0 +1,118 @@
+#include "tools/assetgen/portraits/Anatomy.h"
+
+namespace vizlume::portrait {
+namespace {
+
+/// Where a pixel lies relative to the lids, in millimetres.
+struct EyePlace {
+    EyePlace(const Eyes& eyes, Vec place) : at(place), aside(std::abs(place.x)) {
+        const auto below = [this](const Curve& lid) {
+            const double slope = lid.yAt(aside + 0.5) - lid.yAt(aside - 0.5);
+            return (at.y - lid.yAt(aside)) / std::hypot(1, slope);
+        };
+        const double inner = eyes.upperLid.front().x, outer = eyes.upperLid.back().x;
+        aboveUpper = -below(eyes.upperLid);
+        belowLower = below(eyes.lowerLid);
+        aboveCrease = -below(eyes.crease);
+        outward = (aside - inner) / (outer - inner);
+        const double pastCorner = std::max({inner - aside, aside - outer, 0.0});
+        outside = std::max(aboveUpper, belowLower);
+        if (pastCorner > 0) outside = std::hypot(outside, pastCorner);
+        upper = ramp(-1, 1, aboveUpper - belowLower);
+        fromIris = {at.x - std::copysign(eyes.irisCentre.x, at.x), at.y - eyes.irisCentre.y};
+    }
+
+    Vec at, fromIris;
+    double aside;    ///< The distance from the centre line.
+    double outward;  ///< 0 at the inner corner, 1 at the outer.
+    double aboveUpper, belowLower, aboveCrease;
+    double outside;  ///< The distance from the opening, negative within it.
+    double upper;    ///< 1 on the side of the upper lid, 0 on that of the lower.
+};
+
+double lidDepth(const Eyes& eyes, const EyePlace& eye, double socket) {
+    const double across = eye.aside - eyes.irisCentre.x;
+    const double ball = eyes.irisCentre.z - square(across) / 48 - 0.17 * across - square(eye.fromIris.y + 0.5) / 42;
+    const double span = ramp(-0.2, 0.2, eye.outward) * ramp(1.28, 0.85, eye.outward);
+    double depth = -softMin(-socket, -ball, 4);
+    depth += span * (0.75 * ramp(-0.5, 1.3, eye.aboveCrease) * falloff(eye.aboveCrease, 5) -
+                     0.45 * falloff(eye.aboveCrease, 0.8));
+    depth += span * 0.55 * falloff(eye.belowLower - 2.4, 2);  // the roll of muscle under the lashes
+    return depth - mix(0.7, 1.5, eye.upper) * ramp(0.7, -0.4, eye.outside);
+}
+
+Colour lidColour(const EyePlace& eye, Colour skin) {
+    const double span = ramp(-0.1, 0.25, eye.outward) * ramp(1.22, 0.9, eye.outward);
+    skin *= mix(kWhite, {0.55, 0.42, 0.39},
+                span * (0.6 * falloff(eye.aboveCrease, 0.5) + 0.4 * falloff(eye.aboveCrease, 1.6)));
+    skin *= mix(kWhite, {0.88, 0.82, 0.81}, span * falloff(eye.belowLower - 4.8, 0.9) * ramp(1, 0.4, eye.outward));
+    skin *= mix(kWhite, {0.92, 0.78, 0.77}, falloff(eye.outside, 2.2));
+
+    // The lower lid shows its moist pink rim, with the roots of the lashes outside it.
+    const double lashes = ramp(0.03, 0.35, eye.outward);
+    const double roots = falloff(eye.outside - 1.3, 0.7) * lashes * ramp(0.1, 0.9, eye.outward);
+    Colour lower = skin * mix(kWhite, {0.55, 0.5, 0.48}, roots);
+    lower = mix(lower, rgb(0xDCA79A), 0.75 * ramp(1, 0.5, eye.outside) * ramp(1.02, 0.8, eye.outward));
+    const double lashLine = ramp(0.9 + 0.8 * saturate(eye.outward), 0.3, eye.outside) * mix(0.45, 0.95, lashes);
+    return mix(lower, mix(skin, rgb(0x24150F), lashLine), eye.upper);
+}
+
+Colour irisColour(const Eyes& eyes, const EyePlace& eye) {
+    constexpr double kPupil = 0.33;
+    const double radius = length(eye.fromIris) / eyes.irisRadius;
+    const double angle = std::atan2(eye.fromIris.x, eye.fromIris.y) + (eye.at.x < 0 ? 10 : 20);
+    const double fibres = 0.6 * noise(angle * 15, radius * 2.5, 30) + 0.5 * noise(angle * 6, radius * 5, 31);
+    Colour colour = mix(eyes.irisInner, eyes.irisOuter, ramp(0.42, 0.72, radius + 0.09 * noise(angle * 4, 0, 32)));
+    colour = colour * (1 + 0.65 * fibres);
+    // The cornea gathers the light on the side away from the lamp.
+    colour = colour * (0.85 + 0.75 * dot(eye.fromIris, {0.35, 0.94}) / eyes.irisRadius);
+    colour = mix(colour, rgb(0x1C1D1E), 0.88 * ramp(0.74, 0.98, radius));
+    return mix(colour, rgb(0x060505), ramp(kPupil + 0.05, kPupil - 0.03, radius));
+}
+
+Colour eyeballColour(const Eyes& eyes, const EyePlace& eye) {
+    const double fromIris = length(eye.fromIris) - eyes.irisRadius;
+    Colour white = mix(rgb(0xDDD9D8), rgb(0xCFB2AA), ramp(2, 9, fromIris));
+    const double veins = falloff(noise(eye.at.x / 3, eye.at.y / 0.9, 33), 0.12) * ramp(1, 6, fromIris);
+    white *= mix(kWhite, {0.97, 0.85, 0.84}, veins);
+    white = white * (1 - 0.3 * falloff(fromIris, 0.9));
+    Colour colour = mix(irisColour(eyes, eye), white, ramp(-0.3, 0.35, fromIris));
+    const double tearDuct = ramp(0.15, 0.09, eye.outward - 0.012 * square(eye.at.y - eyes.upperLid.front().y + 0.6));
+    colour = mix(colour, rgb(0xC9877D), tearDuct);
+    colour *= mix(kWhite, {0.3, 0.26, 0.25}, falloff(eye.aboveUpper, 1.7));
+    return colour * mix(kWhite, {0.7, 0.56, 0.54}, falloff(eye.belowLower, 0.5));
+}
+
+/// The studio's lamps as the wet eye mirrors them.
+double catchLights(const Eyes& eyes, const EyePlace& eye) {
+    const Vec fromKey = eye.fromIris - Vec{-1.55, -1.75};
+    const double key =
+        ramp(1.1, 0.7, std::cbrt(std::pow(std::abs(fromKey.x), 3) + std::pow(std::abs(fromKey.y) * 1.15, 3)));
+    const double fill = falloff(length(eye.fromIris - Vec{2.7, -0.3}), 0.55);
+    const double reflector = falloff(eye.fromIris.x, 2.8) * falloff(eye.fromIris.y - 3.3, 1);
+    const double tearLine = falloff(eye.belowLower + 0.05, 0.2) * falloff(eye.fromIris.x - 1, 7) *
+                            saturate(0.4 + noise(eye.at.x / 1.2, 0, 34));
+    const double tearDuct = falloff(length(Vec{eye.aside, eye.at.y} - eyes.upperLid.front() - Vec{2.4, -0.4}), 0.4);
+    return (1.5 * key + 0.12 * fill + 0.022 * reflector + 0.3 * tearDuct) * ramp(0, -0.8, eye.outside) + 0.3 * tearLine;
+}
+
+}  // namespace
+
+void addEyes(Surface& head, const Eyes& eyes) {
+    const Vec reach = {eyes.irisCentre.x + 24, 22};
+    Area::between(reach * -1, reach).each([&](int x, int y) {
+        const EyePlace eye(eyes, placeOf(x, y));
+        const double open = ramp(0.18, -0.18, eye.outside);
+        const double onBall = ramp(24, 18, length(eye.fromIris));
+        head.depth(x, y) = mix(head.depth(x, y), lidDepth(eyes, eye, head.depth(x, y)), onBall);
+        head.albedo(x, y) = lidColour(eye, head.albedo(x, y));
+        head.grain(x, y) *= ramp(0, 9, eye.outside);
+        head.grain(x, y) += 0.022 * noise(eye.at.x / 5, eye.outside / 0.55, 35) * falloff(eye.outside - 4, 3.5);
+        head.gloss(x, y) *= ramp(0.5, 2.5, eye.outside) * (1 - 0.5 * falloff(eye.outside, 7));
+        if (eye.outside > 1) return;
+        head.albedo(x, y) = mix(head.albedo(x, y), eyeballColour(eyes, eye), open);
+        head.glint(x, y) = catchLights(eyes, eye);
+    });
+}
+
+}  // namespace vizlume::portrait

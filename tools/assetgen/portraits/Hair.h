@@ -1,0 +1,31 @@
+#pragma once
+
+#include "tools/assetgen/portraits/Person.h"
+#include "tools/assetgen/portraits/Studio.h"
+
+namespace vizlume::portrait {
+
+/// A layer of scalp hair, drawn strand by strand and lit afterwards.
+class Hair {
+public:
+    Hair(const Hairstyle& style, const std::vector<Tress>& tresses);
+
+    /// Raises `skyline` where the hair is thick enough to cast a shadow.
+    void addTo(Plane<float>& skyline) const;
+    void photograph(const Studio& studio, Plane<Colour>& picture) const;
+
+private:
+    /// The blend of the strands over a pixel; every member is multiplied by `cover`.
+    struct Fibres {
+        Vec tangent;
+        Colour colour;
+        double z = 0, cover = 0;
+    };
+
+    void drawLock(const Hairstyle& style, const Tress& tress, double layer, Dice& dice);
+    void drawStrand(const std::vector<Vec>& path, Colour colour, double weight, double tilt);
+
+    Plane<Fibres> _fibres;
+};
+
+}  // namespace vizlume::portrait

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "tools/assetgen/portraits/Person.h"
+
+namespace vizlume::portrait {
+
+/// The landmark record of a person's portrait as XML, read off the curves that the portrait is drawn from.
+std::string landmarkRecord(const Person& person);
+
+}  // namespace vizlume::portrait

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace vizlume::portrait {
+
+/// A place or direction in millimetres from the top of the nose bridge: x to the right, y down, z toward the viewer.
+/// Also a colour in linear light, as red, green and blue.
+struct Vec {
+    double x = 0, y = 0, z = 0;
+
+    friend Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+    friend Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+    friend Vec operator*(Vec a, Vec b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    friend Vec operator*(Vec a, double k) { return {a.x * k, a.y * k, a.z * k}; }
+    friend Vec operator/(Vec a, double k) { return a * (1 / k); }
+    Vec& operator+=(Vec other) { return *this = *this + other; }
+    Vec& operator*=(Vec other) { return *this = *this * other; }
+};
+using Colour = Vec;
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kDegree = kPi / 180;
+constexpr Colour kWhite = {1, 1, 1};
+/// The sign of x on the image's left and right.
+constexpr double kSides[] = {-1, 1};
+
+inline double square(double value) {
+    return value * value;
+}
+inline double dot(Vec a, Vec b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+inline double length(Vec v) {
+    return std::sqrt(dot(v, v));
+}
+inline Vec unit(Vec v) {
+    return v / std::max(length(v), 1e-9);
+}
+inline Vec onSide(Vec v, double side) {
+    return {v.x * side, v.y, v.z};
+}
+/// The direction in the picture plane `degrees` clockwise from +x.
+inline Vec heading(double degrees) {
+    return {std::cos(degrees * kDegree), std::sin(degrees * kDegree)};
+}
+inline double saturate(double value) {
+    return std::clamp(value, 0.0, 1.0);
+}
+
+template <class T>
+T mix(T from, T to, double amount) {
+    return from + (to - from) * amount;
+}
+
+/// Eases from 0 at `from` to 1 at `to`; either may be the larger.
+inline double ramp(double from, double to, double value) {
+    const double t = saturate((value - from) / (to - from));
+    return t * t * (3 - 2 * t);
+}
+
+/// 1 at distance 0, about a third at `radius`.
+inline double falloff(double distance, double radius) {
+    return std::exp(-square(distance / radius));
+}
+
+/// The smaller value, with the corner between the two rounded over about `blend`.
+inline double softMin(double a, double b, double blend) {
+    const double overlap = std::max(blend - std::abs(a - b), 0.0) / blend;
+    return std::min(a, b) - overlap * overlap * overlap * blend / 6;
+}
+
+/// The linear colour of an sRGB 0xRRGGBB.
+inline Colour rgb(std::uint32_t code) {
+    const auto channel = [code](int shift) { return std::pow(((code >> shift & 255) / 255.0 + 0.055) / 1.055, 2.4); };
+    return {channel(16), channel(8), channel(0)};
+}
+
+/// White noise from -1 to 1 on the whole-number lattice.
+inline double latticeNoise(int x, int y, int seed) {
+    std::uint32_t hash =
+        std::uint32_t(x) * 0x8DA6B343 + std::uint32_t(y) * 0xD8163841 + std::uint32_t(seed) * 0xCB1AB31F;
+    hash = (hash ^ hash >> 15) * 0x2C1B3C6D;
+    hash = (hash ^ hash >> 12) * 0x297A2D39;
+    return (hash ^ hash >> 15) * 0x1p-31 - 1;
+}
+
+/// Smooth noise from -1 to 1 with features one unit wide.
+inline double noise(double x, double y, int seed) {
+    const int column = int(std::floor(x)), row = int(std::floor(y));
+    const double across = ramp(0, 1, x - column);
+    const auto along = [&](int r) {
+        return mix(latticeNoise(column, r, seed), latticeNoise(column + 1, r, seed), across);
+    };
+    return mix(along(row), along(row + 1), ramp(0, 1, y - row));
+}
+
+/// Noise with features `size` millimetres wide; two turned lattices hide each other's grid.
+inline double mottle(Vec at, double size, int seed) {
+    const Vec p = at / size;
+    return 0.7 * (noise(0.8 * p.x + 0.6 * p.y, 0.8 * p.y - 0.6 * p.x, seed) +
+                  noise(1.2 * p.x - 0.4 * p.y, 1.2 * p.y + 0.4 * p.x, seed + 100));
+}
+
+}  // namespace vizlume::portrait

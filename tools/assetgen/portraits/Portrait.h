@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+
+#include "tools/assetgen/portraits/Person.h"
+
+namespace vizlume::portrait {
+
+/// The finished photograph of a person.
+QImage renderPortrait(const Person& person);
+
+}  // namespace vizlume::portrait
