@@ -1,5 +1,8 @@
 #include "tools/assetgen/Generator.h"
 
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
 #include <atomic>
 #include <fstream>
 #include <future>
@@ -8,10 +11,6 @@
 #include <stdexcept>
 #include <thread>
 #include <vector>
-
-#include <QBuffer>
-#include <QGuiApplication>
-#include <QImage>
 
 namespace vizlume {
 
@@ -49,6 +48,10 @@ int runGenerator(int argc, char** argv, const std::function<void(const AssetFold
         return 1;
     }
     return 0;
+}
+
+std::string decimalText(double value, int decimals) {
+    return QByteArray::number(value, 'f', decimals).toStdString();
 }
 
 void parallelFor(int count, const std::function<void(int)>& work) {

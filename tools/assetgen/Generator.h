@@ -23,6 +23,9 @@ struct AssetFolders {
 /// The body of a generator's `main`.
 int runGenerator(int argc, char** argv, const std::function<void(const AssetFolders&)>& generate);
 
+/// With exactly that many decimals, in any locale.
+std::string decimalText(double value, int decimals);
+
 /// Calls `work` for 0 to `count` - 1 on all cores, in no particular order.
 void parallelFor(int count, const std::function<void(int)>& work);
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "geometry/LandmarkRecord.h"
+#include "tools/assetgen/Generator.h"
+#include "tools/assetgen/meanface/Sheet.h"
+
+namespace vizlume {
+
+/// The face of assets/head/face.txt, seen from the front. The nose bridge is the origin, y grows downwards, and the
+/// unit is the distance between the ends of the jaw line.
+class MeanFace {
+public:
+    /// The width of the face in the unit of the reference head and the morph targets.
+    static constexpr double kHeadUnit = 0.15;
+
+    explicit MeanFace(const AssetFolders& folders);
+
+    /// Every vertex where the face mesh builder puts it on this face; the border is that of the face-mask square.
+    const std::vector<Point>& points() const { return _points; }
+
+    /// The face's landmarks in a picture in which it is `width` wide.
+    LandmarkRecord record(Point noseBridge = {}, double width = 1) const;
+
+    /// The depth of the face, towards the viewer; see Sheet for the stiffness.
+    Sheet surface(double stiffness = 0) const { return {_depths, stiffness}; }
+
+private:
+    void readLine(const std::string& line);
+    void place(int vertex, Point point);
+    Point placed(int vertex) const;
+
+    std::vector<Point> _points;
+    std::vector<Sheet::Post> _depths;
+    LandmarkRecord _record;
+};
+
+}  // namespace vizlume
