@@ -1,0 +1,90 @@
+#include "platform/ImageCodecs.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <algorithm>
+
+#include "platform/qt/Conversions.h"
+
+namespace vizlume {
+namespace {
+
+constexpr int kFastPngQuality = 85;  // Qt maps it to zlib's level 1.
+constexpr int kJpegQuality = 93;
+
+/// Reads only our two formats, so that outside input never reaches another of Qt's decoders.
+class Reader : public QImageReader {
+public:
+    explicit Reader(std::string_view bytes) {
+        _buffer.setData(viewOf(bytes));
+        _buffer.open(QIODevice::ReadOnly);
+        setAutoDetectImageFormat(false);
+        setDevice(&_buffer);
+        setFormat(bytes.starts_with("\x89PNG") ? "png" : "jpeg");
+    }
+    ~Reader() { setDevice(nullptr); }
+
+    Result<Bitmap> decode() {
+        Bitmap bitmap = toBitmap(read());
+        if (bitmap.empty()) return Failure{"not a readable PNG or JPEG picture"};
+        return bitmap;
+    }
+
+private:
+    QBuffer _buffer;
+};
+
+int longerSideOf(QSize size) {
+    return std::max(size.width(), size.height());
+}
+
+std::string encode(const Bitmap& bitmap, const char* format, int quality) {
+    QImage image = viewOf(bitmap);
+    if (std::ranges::all_of(bitmap.pixels(), [](Pixel pixel) { return alphaOf(pixel) == 255; })) {
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    }
+    QBuffer buffer;
+    image.save(&buffer, format, quality);
+    return buffer.data().toStdString();
+}
+
+}  // namespace
+
+Result<Bitmap> decodeImage(std::string_view bytes, int maxSide) {
+    Reader reader(bytes);
+    if (longerSideOf(reader.size()) > maxSide) return Failure{"the picture is too large"};
+    return reader.decode();
+}
+
+Result<Bitmap> decodeImageReduced(std::string_view bytes, int longerSide) {
+    Reader reader(bytes);
+    const QSize stored = reader.size();
+    if (longerSideOf(stored) > longerSide) {
+        const auto reduced = [&](qint64 side) { return std::max<int>(1, side * longerSide / longerSideOf(stored)); };
+        reader.setScaledSize({reduced(stored.width()), reduced(stored.height())});
+    }
+    return reader.decode();
+}
+
+int readOrientation(std::string_view bytes) {
+    switch (Reader(bytes).transformation()) {
+        case QImageIOHandler::TransformationMirror: return 2;
+        case QImageIOHandler::TransformationRotate180: return 3;
+        case QImageIOHandler::TransformationFlip: return 4;
+        case QImageIOHandler::TransformationFlipAndRotate90: return 5;
+        case QImageIOHandler::TransformationRotate90: return 6;
+        case QImageIOHandler::TransformationMirrorAndRotate90: return 7;
+        case QImageIOHandler::TransformationRotate270: return 8;
+        default: return 1;
+    }
+}
+
+std::string encodePng(const Bitmap& bitmap) {
+    return encode(bitmap, "PNG", kFastPngQuality);
+}
+
+std::string encodeJpeg(const Bitmap& bitmap) {
+    return encode(bitmap, "JPEG", kJpegQuality);
+}
+
+}  // namespace vizlume

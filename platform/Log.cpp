@@ -1,0 +1,16 @@
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace vizlume {
+
+void logLine(std::string_view message) {
+    std::string line(message);
+    std::ranges::replace_if(
+        line, [](unsigned char c) { return c < ' '; }, ' ');
+    std::fprintf(stderr, "vizlume: %s\n", line.c_str());
+}
+
+}  // namespace vizlume

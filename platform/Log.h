@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string_view>
+
+namespace vizlume {
+
+/// Leaves one plain line on standard error. Control characters, which outside input may bring, become blanks.
+void logLine(std::string_view message);
+
+}  // namespace vizlume
