@@ -52,7 +52,7 @@ constexpr int mirror(int vertex) {
 }
 
 enum class Side { Left, Right };
-constexpr std::array kSides{Side::Left, Side::Right};
+constexpr std::array<Side, 2> kSides{Side::Left, Side::Right};
 
 constexpr int onSide(Side side, int leftVertex) {
     return side == Side::Left ? leftVertex : mirror(leftVertex);
@@ -118,7 +118,7 @@ constexpr std::array<int, 68> kLandmarkVertices{
     333, 338, 126, 614, 609, 611, 125, 335};                                              // inner lip line
 
 /// The vertices on the photo's border.
-constexpr std::array kBorderVertices{0, 7, 53, 54, 55, 101, 102, 103};
+constexpr std::array<int, 8> kBorderVertices{0, 7, 53, 54, 55, 101, 102, 103};
 
 /// A vertex of the face's outline with the three background vertices outside it, innermost first.
 struct RingColumn {
