@@ -39,7 +39,8 @@ TEST_P(LanguageTable, IsCompleteAndTranslated) {
 
     // Names and loan words such as "Pop" and "Position" are shared; a table copied from English shares far more.
     if (GetParam() == std::string("en")) return;
-    EXPECT_LT(std::ranges::count_if(english, [&](const auto& entry) { return table[entry.first] == entry.second; }), 35);
+    EXPECT_LT(std::ranges::count_if(english, [&](const auto& entry) { return table[entry.first] == entry.second; }),
+              35);
 }
 
 // Labels are parts of event names, so two equal ones in a category would be one button.
