@@ -33,7 +33,7 @@ constexpr BrowShape kShapes[] = {
 };
 // clang-format on
 
-constexpr double kHeadX = -88;
+constexpr double kHeadX = -95;
 constexpr double kHairWidth = 1.8;
 
 /// Places on a brow: `along` is 0 at the head and 1 at the tail, `across` -1 on the lower edge and 1 on the upper.

@@ -80,7 +80,7 @@ QImage lashIcon(const Lids& lids, const QImage& upper, const QImage& lower) {
 }
 
 QImage browIcon(const Lids& lids, const QImage& brow) {
-    const QImage plainLashes = paintLashes(lids, Lid::kUpper, lashStyles().back());
+    const QImage plainLashes = paintLashes(lids, Lid::Upper, lashStyles().back());
     return icon(lids, kBrowView, {tinted(plainLashes, QColor(40, 26, 20, 150)), tinted(brow, QColor(0x2E1C14))});
 }
 

@@ -37,7 +37,7 @@ struct LidField {
 };
 
 LidField fieldOf(const Lids& lids, Lid lid) {
-    return lid == Lid::kUpper ? LidField{lids.upper, 1} : LidField{lids.lower, -1};
+    return lid == Lid::Upper ? LidField{lids.upper, 1} : LidField{lids.lower, -1};
 }
 
 void drawCluster(QPainter& painter, const LidField& field, const LashRow& row, int index, Dice& dice) {
@@ -69,10 +69,10 @@ std::span<const LashStyle> lashStyles() {
 
 QImage paintLashes(const Lids& lids, Lid lid, const LashStyle& style) {
     const LidField field = fieldOf(lids, lid);
-    const LashRow& row = lid == Lid::kUpper ? style.upper : style.lower;
+    const LashRow& row = lid == Lid::Upper ? style.upper : style.lower;
     return paintEyeRegion([&](QPainter& painter) {
         const auto rootLine = [&](double s) { return 1.6 * row.rootWidth * ramp(s, -0.1, 0.12) * ramp(s, 1, 0.4); };
-        drawBand(painter, field.edge.polyline(), rootLine, lid == Lid::kUpper ? 0.85 : 0.35);
+        drawBand(painter, field.edge.polyline(), rootLine, lid == Lid::Upper ? 0.85 : 0.35);
         Dice dice(row.clusters);
         for (int cluster = 0; cluster < row.clusters; ++cluster) drawCluster(painter, field, row, cluster, dice);
     });
@@ -80,7 +80,7 @@ QImage paintLashes(const Lids& lids, Lid lid, const LashStyle& style) {
 
 QImage paintShadowBand(const Lids& lids, Lid lid) {
     constexpr int kCoats = 40;
-    const double reach = lid == Lid::kUpper ? 100 : 55;
+    const double reach = lid == Lid::Upper ? 100 : 55;
     return paintEyeRegion([&](QPainter& painter) {
         for (int coat = 1; coat <= kCoats; ++coat) {
             painter.setPen(QPen(QColor(0, 0, 0, 18), 2 * reach * coat / kCoats, Qt::SolidLine, Qt::RoundCap));

@@ -33,7 +33,7 @@ struct LashStyle {
 
 std::span<const LashStyle> lashStyles();
 
-enum class Lid { kUpper, kLower };
+enum class Lid { Upper, Lower };
 
 /// The lashes of one lid in black over kEyeRegion.
 QImage paintLashes(const Lids& lids, Lid lid, const LashStyle& style);

@@ -11,6 +11,8 @@ namespace vizlume {
 // All cosmetics are drawn for the image-left eye in face units: thousandths of the face's width, from the top of the
 // nose bridge, y downwards. "Outward" is therefore toward negative x.
 
+constexpr double kFaceWidth = 1000;
+
 /// The part of the face that artwork may cover.
 constexpr QRectF kEyeRegion(-520, -280, 520, 440);
 
