@@ -1,0 +1,58 @@
+#include "tools/assetgen/skin/Wash.h"
+
+#include <algorithm>
+
+namespace vizlume {
+
+Wash& Wash::coat(Rgb colour, double opacity) {
+    Wash paint;
+    paint._red = redOf(colour) / 255.0;
+    paint._green = greenOf(colour) / 255.0;
+    paint._blue = blueOf(colour) / 255.0;
+    paint._alpha = 1;
+    return under(paint.fade(opacity));
+}
+
+Wash& Wash::tint(Rgb colour, double opacity) {
+    Wash paint;
+    const double alpha = _alpha;
+    paint.coat(colour, opacity * alpha);
+    fade(1 - opacity);
+    _red += paint._red;
+    _green += paint._green;
+    _blue += paint._blue;
+    _alpha = alpha;
+    return *this;
+}
+
+Wash& Wash::fade(double remaining) {
+    for (double* channel : {&_red, &_green, &_blue, &_alpha}) *channel *= std::clamp(remaining, 0.0, 1.0);
+    return *this;
+}
+
+Wash& Wash::under(const Wash& above) {
+    fade(1 - above._alpha);
+    _red += above._red;
+    _green += above._green;
+    _blue += above._blue;
+    _alpha += above._alpha;
+    return *this;
+}
+
+QColor Wash::colour() const {
+    if (_alpha < 0.5 / 255) return Qt::transparent;
+    const auto straight = [this](double channel) { return std::min(1.0, channel / _alpha); };
+    return QColor::fromRgbF(straight(_red), straight(_green), straight(_blue), std::min(1.0, _alpha));
+}
+
+QImage paintWashes(int width, int height, const std::function<Wash(Point)>& colourAt) {
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixelColor(x, y, colourAt({(x + 0.5) / width, (y + 0.5) / height}).colour());
+        }
+    }
+    return image;
+}
+
+}  // namespace vizlume
