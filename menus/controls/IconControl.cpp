@@ -1,0 +1,37 @@
+#include "menus/controls/IconControl.h"
+
+#include "app/common/Global.h"
+#include "app/common/HubList.h"
+#include "menus/controls/Labels.h"
+#include "platform/Strings.h"
+
+namespace vizlume {
+
+std::string iconAsset(std::string_view picture) {
+    return concat("icons/", picture, ".svg");
+}
+
+IconControl::IconControl(ED& ed, const Icon& icon, std::string_view cat)
+    : _ed(ed),
+      _label(icon.label),
+      _clickEvent(buttonEvent(cat, Lang.*icon.label)),
+      _bm(add<Image>(iconAsset(icon.bm))),
+      _bmActive(add<Image>(iconAsset(icon.bmActive.empty() ? concat(icon.bm, "_active") : icon.bmActive))),
+      _tf(add<TextField>(Lang.*icon.label, TextStyle{kFontBold, labelSizes().icon})) {
+    _bm.setAlpha(Global.iconAlphaNormal);
+    _bmActive.setAlpha(Global.iconAlphaActive);
+    showActivePicture(false);
+    _tf.setPosition((_bm.width() - _tf.width()) / 2, _bm.height());
+    drawing().fill(Path::rect(localBounds()), Color{0, 0});
+}
+
+void IconControl::addLabelGlow() {
+    _tf.setFilter(DropShadow{.offset = {}, .color = {0xFFFFFF, 0.9}, .blur = {7, 7}, .strength = 6});
+}
+
+void IconControl::showActivePicture(bool active) {
+    _bm.setVisible(!active);
+    _bmActive.setVisible(active);
+}
+
+}  // namespace vizlume
