@@ -1,0 +1,63 @@
+#include "tools/drive/Commands.h"
+
+#include <algorithm>
+
+#include "platform/Files.h"
+#include "platform/ImageCodecs.h"
+#include "platform/Numbers.h"
+#include "platform/Strings.h"
+
+namespace vizlume {
+namespace {
+
+Result<> wait(Driver& driver, std::string_view argument) {
+    const auto milliseconds = parseInt(argument);
+    if (!milliseconds || *milliseconds < 0) return Failure{"needs a number of milliseconds"};
+    driver.wait(*milliseconds);
+    return {};
+}
+
+Result<> settle(Driver& driver, std::string_view) {
+    return driver.settle();
+}
+
+Result<> tap(Driver& driver, std::string_view argument) {
+    const auto words = split(argument, ' ');
+    const auto x = parseReal(words.front());
+    const auto y = parseReal(words.back());
+    if (words.size() != 2 || !x || !y) return Failure{"needs a point"};
+    driver.host().tap({*x, *y});
+    return {};
+}
+
+Result<> pick(Driver& driver, std::string_view path) {
+    const Result<std::string> file = readFile(std::string(path));
+    if (!file) return file.failure();
+    driver.host().picker().next = driver.host().camera().next = file;
+    return {};
+}
+
+Result<> shot(Driver& driver, std::string_view path) {
+    return writeFile(std::string(path), encodePng(driver.host().screenshot()));
+}
+
+struct Command {
+    std::string_view name;
+    Result<> (*run)(Driver&, std::string_view argument);
+};
+
+constexpr Command kCommands[] = {
+    {"wait", wait},  //
+    {"settle", settle}, {"tap", tap}, {"pick", pick}, {"shot", shot},
+};
+
+}  // namespace
+
+Result<> runCommand(Driver& driver, std::string_view command) {
+    const std::string_view name = command.substr(0, command.find(' '));
+    const Command* found = std::ranges::find(kCommands, name, &Command::name);
+    if (found == std::end(kCommands)) return Failure{"no such command"};
+    return found->run(driver, trimmed(command.substr(name.size())));
+}
+
+}  // namespace vizlume
