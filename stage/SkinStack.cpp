@@ -1,0 +1,66 @@
+#include "stage/SkinStack.h"
+
+#include <string_view>
+
+#include "geometry/DrawPath.h"
+#include "platform/Canvas.h"
+
+namespace vizlume {
+namespace {
+
+constexpr int kSkinCount = static_cast<int>(Skin::Lipliner) + 1;
+
+/// The alpha of these layers' masks counts. Every other mask lets through the area that it covers.
+constexpr Skin kSoftlyMasked[] = {Skin::EyeBrowsDel, Skin::EyeBrowsAdd, Skin::EyeLashes};
+
+/// The outlines that confine a layer for as long as the model stays.
+struct FixedMask {
+    Skin skin;
+    std::array<std::string_view, 2> outlines;
+    FillRule rule = FillRule::NonZero;
+};
+
+constexpr std::array<std::string_view, 2> kWholeFace{"Foundation_bottom", "Foundation_upper"};
+
+constexpr FixedMask kFixedMasks[] = {
+    {Skin::Foundation, kWholeFace},     {Skin::Blush, kWholeFace},
+    {Skin::Highlight, kWholeFace},      {Skin::Contour, kWholeFace},
+    {Skin::SkinBeauty, {"SkinBeauty"}}, {Skin::EyeLiner, {"EyeLiner"}},
+    {Skin::EyeBrowsDel, {"EyeBrows"}},  {Skin::Lipstick, {"Lipstick"}, FillRule::EvenOdd},
+    {Skin::Lipliner, {"Lipliner"}},
+};
+
+}  // namespace
+
+void SkinStack::setModel(const FaceModel& model) {
+    _photo = model.photo;
+    _layers.removeChildren();
+    for (int i = 0; i < kSkinCount; ++i) _layers.add();
+
+    layer(Skin::FaceChange).setCached(true);
+    layer(Skin::FaceChange).setAlpha(0);
+    for (const Skin skin : kSoftlyMasked) {
+        layer(skin).setCached(true);
+        mask(skin).setCached(true);
+    }
+    for (const FixedMask& fixed : kFixedMasks) {
+        for (const std::string_view outline : fixed.outlines) {
+            mask(fixed.skin).drawing().fill(DrawPath::getPath(model.rest.positions, outline), Color{}, fixed.rule);
+        }
+    }
+}
+
+Layer& SkinStack::layer(Skin skin) {
+    _baked.reset();
+    return *_layers.children().at(static_cast<size_t>(skin));
+}
+
+const Bitmap& SkinStack::texture() {
+    if (!_baked) {
+        Canvas canvas(_baked.emplace(_photo));
+        _layers.renderInto(canvas);
+    }
+    return *_baked;
+}
+
+}  // namespace vizlume

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/Screen.h"
+
+namespace vizlume {
+
+/// Reads the fingers on the stage: a moving one switches fix mode on, two taps make a double tap, and a second finger
+/// puts the whole screen into gesture input, so that the two can pinch.
+class StageTouch {
+public:
+    /// All three must outlive it.
+    StageTouch(Layer& target, Screen& screen, Clock& clock);
+
+    /// Where a finger last moved, in stage coordinates.
+    Point point() const { return _point; }
+
+    Signal<> doubleTap;
+
+private:
+    void touchTap_sp();
+    void touchBegin_sp();
+    void touchMove_sp(Point position);
+    void endGesture();
+
+    Screen& _screen;
+    Clock& _clock;
+    Point _point;
+    bool _fingerDown = false;
+    Subscriptions _listeners;
+    Subscription _doubleTapWindow;
+    Subscription _gestureTimer;
+    Subscription _fixModeTimer;
+};
+
+}  // namespace vizlume

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/Random.h"
+#include "stage/animation/HeadTurn.h"
+
+namespace vizlume {
+
+/// The frames of a move toward a look-at point. A longer move is cut off when such a point appears.
+constexpr int thrDpst = 8;
+
+/// Turns the head in eased moves, each axis on its own: to random targets, or toward a look-at point.
+class HeadMotion {
+public:
+    /// Faces the viewer at once, and stays so until `start`.
+    void stop();
+    void start() { _limits = {}; }
+
+    /// Goes on by one frame. `lookAt` is in stage units, like the visible area.
+    void advance(std::optional<Point> lookAt, Random& random);
+    void dropFrame();
+
+    HeadTurn turn() const { return {_theta.angle, _zenith.angle, _phi.angle}; }
+
+private:
+    /// In degrees.
+    struct Limits {
+        int theta = 18;
+        int zenithUpper = 15;
+        int zenithDown = 10;
+        int phi = 10;
+    };
+
+    struct Axis {
+        double gain;  ///< A whole move covers about 1.48 times this share of its way.
+        double angle = 0;
+        double step = 0;
+        int length = 1;
+        int framesLeft = 0;
+
+        void beginMove(double target, int frames);
+        /// Takes up the target unless a short move is still under way.
+        void follow(double target);
+        /// When the move has run out, begins one to a random target from -`negative` to `positive`.
+        void wander(int negative, int positive, Random& random);
+        void advance();
+    };
+
+    Limits _limits;
+    Axis _theta{0.65};
+    Axis _zenith{0.75};
+    Axis _phi{0.5};
+};
+
+}  // namespace vizlume
