@@ -18,7 +18,7 @@ constexpr int kSubdivisions = 2;
 
 /// A head turn slides each vertex by its normal, so normals that followed every crease would tear the face. They are
 /// taken from a stiffer sheet, which keeps the large forms.
-constexpr double kNormalStiffness = 0.02;
+constexpr double kNormalStiffness = 0.06;
 
 bool onBorder(int vertex) {
     return std::ranges::count(kBorderVertices, vertex) > 0;

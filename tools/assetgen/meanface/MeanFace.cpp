@@ -10,6 +10,21 @@
 #include "platform/Strings.h"
 
 namespace vizlume {
+namespace {
+
+template <class Value>
+Value next(std::istringstream& words) {
+    Value value{};
+    if (!(words >> value)) throw std::runtime_error("cannot read \"" + words.str() + '"');
+    return value;
+}
+
+Point nextPoint(std::istringstream& words) {
+    const double fromCentre = next<double>(words);
+    return {-fromCentre, next<double>(words)};
+}
+
+}  // namespace
 
 MeanFace::MeanFace(const AssetFolders& folders) : _points(kVertexCount, {NAN, NAN}) {
     const std::string source = folders.read("head/face.txt");
@@ -35,38 +50,38 @@ LandmarkRecord MeanFace::record(Point noseBridge, double width) const {
 
 void MeanFace::readLine(const std::string& line) {
     std::istringstream words(line);
-    const auto expect = [&](auto& value) {
-        if (!(words >> value)) throw std::runtime_error("cannot read \"" + line + '"');
-    };
-    int first = 0;
-    expect(first);
+    if (line.starts_with("beyond")) {
+        next<std::string>(words);
+        const Point point = nextPoint(words);
+        addDepth(point, next<double>(words));
+    } else if (line.find("from") != line.npos) {
+        readRow(words);
+    } else {
+        const int vertex = next<int>(words);
+        place(vertex, nextPoint(words));
+        if (double z = 0; words >> z) addDepth(placed(vertex), z);
+    }
+}
 
-    if (line.find("from") == line.npos) {
-        Point point;
-        expect(point.x);
-        expect(point.y);
-        place(first, {-point.x, point.y});
-        if (double z = 0; words >> z) {
-            _depths.push_back({placed(first), z});
-            if (mirror(first) != first) _depths.push_back({placed(mirror(first)), z});
-        }
-        return;
-    }
+void MeanFace::readRow(std::istringstream& words) {
+    const int first = next<int>(words);
+    const VertexRun row{first, words.get() == '-' ? next<int>(words) : first};
+    next<std::string>(words);  // from
+    const Point start = placed(next<int>(words));
+    next<std::string>(words);  // to
+    const Point end = placed(next<int>(words));
 
-    int last = first;
-    if (words.get() == '-') expect(last);
-    std::string keyword;
-    std::array<int, 2> ends{};
-    for (int& end : ends) {
-        expect(keyword);
-        expect(end);
+    std::string at;
+    words >> at;
+    for (int i = 0; i < row.size(); ++i) {
+        const double share = at.empty() ? (i + 1.0) / (row.size() + 1) : next<double>(words);
+        place(row[i], start + (end - start) * share);
     }
-    const bool hasShares = static_cast<bool>(words >> keyword);
-    for (const int vertex : VertexRun{first, last}) {
-        double share = (vertex - first + 1.0) / (last - first + 2);
-        if (hasShares) expect(share);
-        place(vertex, placed(ends[0]) * (1 - share) + placed(ends[1]) * share);
-    }
+}
+
+void MeanFace::addDepth(Point point, double z) {
+    _depths.push_back({point, z});
+    if (point.x != 0) _depths.push_back({{-point.x, point.y}, z});
 }
 
 void MeanFace::place(int vertex, Point point) {

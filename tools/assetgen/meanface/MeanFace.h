@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iosfwd>
+#include <string>
 #include <vector>
 
 #include "geometry/LandmarkRecord.h"
@@ -28,6 +30,8 @@ public:
 
 private:
     void readLine(const std::string& line);
+    void readRow(std::istringstream& words);
+    void addDepth(Point point, double z);
     void place(int vertex, Point point);
     Point placed(int vertex) const;
 
