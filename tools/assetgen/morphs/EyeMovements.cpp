@@ -12,11 +12,16 @@ constexpr int kLashLine[] = {115, 230, 229, 228, 227, 226, 225, 224, 210};
 constexpr int kUpperLidLine[] = {237, 236, 235, 234, 233, 232, 231};
 constexpr int kLowerLidLine[] = {237, 242, 241, 240, 239, 238, 231};
 
+/// Many brows are thicker than the mean one, so some skin under it counts as brow.
+double underBrow(const NeutralFace& face, const Spot& spot) {
+    return face.lineHeight(kBrowBaseLine, spot.out) + 0.018;
+}
+
 /// 1 on the brow, falling to 0 at the hairline and at the lashes, which a brow does not carry along.
 double browBand(const NeutralFace& face, const Spot& spot) {
     const double brow = face.lineHeight(kBrowLine, spot.out);
     const double forehead = ramp(spot.down, brow - 0.33, brow);
-    const double lid = slope(spot.down, face.lineHeight(kLashLine, spot.out), face.lineHeight(kBrowBaseLine, spot.out));
+    const double lid = slope(spot.down, face.lineHeight(kLashLine, spot.out), underBrow(face, spot));
     const double temple = ramp(spot.out, 0.56, face[kBrowRow.first].out - 0.03);
     return forehead * lid * temple;
 }
@@ -102,27 +107,40 @@ Shift eyesTurnOut(const NeutralFace& face, const Spot& spot) {
     return {.out = face.near(spot, kEyeCentre, 0.65 * eyeRadius(face), 0.12, 0.12)};
 }
 
-struct Lids {
+/// The eye opening above or below a spot.
+struct Opening {
     double upper;
     double lower;
 
-    Lids(const NeutralFace& face, const Spot& spot)
-        : upper(face.lineHeight(kUpperLidLine, spot.out)), lower(face.lineHeight(kLowerLidLine, spot.out)) {}
+    Opening(const NeutralFace& face, double out)
+        : upper(face.lineHeight(kUpperLidLine, out)), lower(face.lineHeight(kLowerLidLine, out)) {}
     double gap() const { return lower - upper; }
-    double middle() const { return (upper + lower) / 2; }
 };
 
+/// How far the lid travels that draws this skin along. The further from the eye, the wider its pull spreads.
+double lidTravel(const NeutralFace& face, const Spot& spot) {
+    const Opening opening(face, spot.out);
+    const double fromLid = std::max({opening.upper - spot.down, spot.down - opening.lower, 0.0});
+    return Opening(face, face[kEyeCentre].out + fromEye(face, spot).out / (1 + 10 * fromLid)).gap();
+}
+
 Shift upperLidsClose(const NeutralFace& face, const Spot& spot) {
-    const Lids lids(face, spot);
-    if (spot.down > lids.middle()) return {};
-    const double skin = slope(spot.down, face.lineHeight(kBrowBaseLine, spot.out), lids.upper - 0.025);
-    return {.down = lids.gap() * skin};
+    const Opening opening(face, spot.out);
+    if (spot.down > opening.upper + opening.gap() / 2) return {};
+    const double skin = slope(spot.down, underBrow(face, spot), face.lineHeight(kLashLine, spot.out) - 0.004);
+    return {.down = lidTravel(face, spot) * skin};
 }
 
 Shift lowerLidsClose(const NeutralFace& face, const Spot& spot) {
-    const Lids lids(face, spot);
-    if (spot.down < lids.middle()) return {};
-    return {.down = -lids.gap() * slope(spot.down - lids.lower, 0.15, 0.01)};
+    const Opening opening(face, spot.out);
+    if (spot.down < opening.upper + opening.gap() / 2) return {};
+    return {.down = -lidTravel(face, spot) * slope(spot.down - opening.lower, 0.15, 0.01)};
+}
+
+/// Stretches only the dark rim of the upper lid, which slips under the lower one. Eyes differ in height while a target
+/// is the same for all: this seals a large eye without hiding the lashes of a small one.
+Shift lidRimsClose(const NeutralFace& face, const Spot& spot) {
+    return {.down = kUpperLid.contains(spot.vertex) ? Opening(face, spot.out).gap() : 0};
 }
 
 Shift cheeksRaise(const NeutralFace& face, const Spot& spot) {
@@ -147,6 +165,7 @@ constexpr Movement kMovements[] = {
     {"eyesTurnOut", eyesTurnOut},
     {"upperLidsClose", upperLidsClose},
     {"lowerLidsClose", lowerLidsClose},
+    {"lidRimsClose", lidRimsClose},
     {"cheeksRaise", cheeksRaise},
 };
 

@@ -65,8 +65,8 @@ Shift lowerLipDrop(const NeutralFace& face, const Spot& spot) {
 
 Shift upperLipRaise(const NeutralFace& face, const Spot& spot) {
     const MouthPlace place(face, spot);
-    // The lip thins as it rises.
-    const double thinning = 1 - 0.25 * slope(-place.below, 0, 0.04);
+    // The lip thins as it rises, and rises most in the middle, which keeps its edge level in a smile.
+    const double thinning = (1 - 0.2 * slope(-place.below, 0, 0.04)) * bell(place.across, 1.3);
     return {.down = place.lower ? 0 : -place.parting * thinning * lipZone(face, spot)};
 }
 

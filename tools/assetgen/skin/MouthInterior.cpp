@@ -11,7 +11,7 @@ namespace {
 
 constexpr Rgb kDepth = 0x1A0708;
 constexpr Rgb kGum = 0xA5524F;
-constexpr Rgb kEnamel = 0xE6DCCB;
+constexpr Rgb kEnamel = 0xF0E5D4;
 constexpr Rgb kNeck = 0xC4A888;  ///< A tooth is yellower towards the gum.
 constexpr Rgb kGap = 0x5C3A2C;
 
@@ -29,10 +29,10 @@ struct Jaw {
 };
 
 // The arch curves away from the viewer, so the teeth at the sides look narrow.
-constexpr Tooth kUpperTeeth[] = {{0.215, 0.015, 0.05}, {0.16, 0.05, 0.07}, {0.135, 0.045, 0.13},
-                                 {0.105, 0.09, 0.12},  {0.085, 0.13, 0.1}, {0.08, 0.17, 0.07}};
-constexpr Tooth kLowerTeeth[] = {{0.16, 0.05, 0.03}, {0.17, 0.045, 0.04}, {0.17, 0.02, 0.11},
-                                 {0.14, 0.02, 0.11}, {0.12, 0.015, 0.1},  {0.11, 0.01, 0.06}};
+constexpr Tooth kUpperTeeth[] = {{0.22, 0.012, 0.035}, {0.165, 0.04, 0.045}, {0.14, 0.045, 0.065},
+                                 {0.11, 0.085, 0.06},  {0.09, 0.125, 0.05},  {0.085, 0.17, 0.04}};
+constexpr Tooth kLowerTeeth[] = {{0.16, 0.04, 0.025}, {0.17, 0.035, 0.03}, {0.17, 0.02, 0.07},
+                                 {0.14, 0.02, 0.07},  {0.12, 0.015, 0.06}, {0.11, 0.01, 0.05}};
 
 /// `side` runs from -1 to 1 across the image, `rise` from 0 at the biting edge to 1 beyond the gum.
 Wash jawAt(const Jaw& jaw, double side, double rise) {
@@ -46,16 +46,16 @@ Wash jawAt(const Jaw& jaw, double side, double rise) {
         start += tooth.width;
         if (std::abs(across) > 1) continue;
 
-        const double corner = std::pow(std::abs(across), tooth.point > 0.09 ? 2 : 5);
+        const double corner = std::pow(std::abs(across), tooth.point >= 0.05 ? 2.5 : 6);
         const double edge = tooth.edge + tooth.point * corner * (across > 0 ? 1 : 0.7);
         const double gumLine = jaw.crown + 0.03 * out - 0.16 * std::pow(std::abs(across), 3);
         Wash enamel;
         enamel.coat(kEnamel, 1)
             .coat(kNeck, 0.6 * ramp(rise, edge + 0.1, gumLine) + 0.35 * out)
-            .coat(0x9C9590, 0.4 * ramp(rise, edge + 0.07, edge))
+            .coat(0xA39A92, 0.3 * ramp(rise, edge + 0.07, edge))
             .coat(0xFFFFFF, 0.3 * bell(across + 0.2 * (side < 0 ? -1 : 1), 0.45) * bell(rise - edge - 0.17, 0.1))
             .coat(kNeck, 0.12 * portrait::noise(side * 45, rise * 3, 1))
-            .coat(kGap, 0.2 * across * across + 0.4 * ramp(std::abs(across), 1 - 0.028 / tooth.width, 1));
+            .coat(kGap, 0.13 * across * across + 0.3 * ramp(std::abs(across), 1 - 0.028 / tooth.width, 1));
         wash.under(enamel.fade(ramp(rise, edge - 0.012, edge + 0.016) * ramp(rise, gumLine + 0.02, gumLine - 0.02)));
     }
     return wash.tint(kDepth, jaw.shade)

@@ -10,6 +10,8 @@ namespace {
 
 /// The grid reaches this far from the nose bridge in every direction.
 constexpr double kReach = 1;
+/// From this width on, a furrow is a hollow without any crease.
+constexpr double kHollowWidth = 0.035;
 
 /// The parabola through the furrow's three points.
 Point arcAt(const Furrow& furrow, double t) {
@@ -32,12 +34,13 @@ void Relief::carve(const Furrow& furrow, int seed) {
         const auto drift = [&](double wave, int channel) { return portrait::noise(t * length / wave, channel, seed); };
         const Point centre = arcAt(furrow, t) + Point{drift(0.05, 0), drift(0.05, 1)} * furrow.waver +
                              Point{drift(0.012, 2), drift(0.012, 3)} * (furrow.waver / 4);
-        const double strength = ramp(t, 0, 0.3) * ramp(t, 1, 0.6) * (0.8 + 0.3 * drift(0.04 + 4 * furrow.width, 4));
+        const double strength = ramp(t, 0, 0.3) * ramp(t, 1, 0.5) * (0.8 + 0.3 * drift(0.04 + 4 * furrow.width, 4));
         for (int row = indexOf(centre.y) - radius; row <= indexOf(centre.y) + radius; ++row) {
             for (int column = indexOf(centre.x) - radius; column <= indexOf(centre.x) + radius; ++column) {
                 const double distance = (Point{column * _step - kReach, row * _step - kReach} - centre).length();
-                // A sharp floor between round shoulders.
-                const double across = distance / furrow.width;
+                // A line has a sharp floor between round shoulders; the wider the furrow, the rounder its floor.
+                const double floor = std::min(1.0, furrow.width / kHollowWidth);
+                const double across = std::hypot(distance / furrow.width, floor) - floor;
                 double& share = shares[row * _side + column];
                 share = std::max(share, strength * std::exp(-across) * ramp(across, 4, 1.5));
             }
@@ -45,7 +48,7 @@ void Relief::carve(const Furrow& furrow, int seed) {
     }
     for (const auto& [index, share] : shares) {
         _cells.at(index).depth += share * furrow.width * furrow.steepness;
-        _cells.at(index).occlusion += share * share * furrow.steepness;
+        _cells.at(index).occlusion += std::pow(share, 1.4) * furrow.steepness;
     }
 }
 
@@ -53,9 +56,12 @@ double Relief::shadowAt(Point place) const {
     const int row = indexOf(place.y);
     const int column = indexOf(place.x);
     if (std::min(row, column) < 1 || std::max(row, column) > _side - 2) return 0;
-    const auto cell = [&](int down) { return _cells[(row + down) * _side + column]; };
-    const double facingDown = (cell(1).depth - cell(-1).depth) / (2 * _step);
-    return 0.8 * cell(0).occlusion + 0.7 * facingDown;
+    const auto cell = [&](int right, int down) { return _cells[(row + down) * _side + column + right]; };
+    const double facingDown = (cell(0, 1).depth - cell(0, -1).depth) / (2 * _step);
+    const double facingRight = (cell(1, 0).depth - cell(-1, 0).depth) / (2 * _step);
+    // The flesh of the cheeks hangs over the folds on their inner side.
+    const double facingIn = facingRight * std::clamp(-place.x / 0.1, -1.0, 1.0);
+    return 0.8 * cell(0, 0).occlusion + 0.9 * facingDown + 0.55 * facingIn;
 }
 
 int Relief::indexOf(double coordinate) const {
