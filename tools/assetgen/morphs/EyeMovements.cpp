@@ -5,8 +5,10 @@
 namespace vizlume {
 namespace {
 
+constexpr int kTemple = 170;
+
 // Lines across the face, from the centre line outwards.
-constexpr int kBrowLine[] = {112, 182, 180, 178, 176, 174, 170};
+constexpr int kBrowLine[] = {112, 182, 180, 178, 176, 174, kTemple};
 constexpr int kBrowBaseLine[] = {113, 194, 193, 192, 191, 190, 186};
 constexpr int kLashLine[] = {115, 230, 229, 228, 227, 226, 225, 224, 210};
 constexpr int kUpperLidLine[] = {237, 236, 235, 234, 233, 232, 231};
@@ -53,7 +55,7 @@ Shift browsPart(const NeutralFace& face, const Spot& spot) {
 }
 
 Shift browsLengthen(const NeutralFace& face, const Spot& spot) {
-    const double temple = slope(spot.out, 0.53, face[kBrowRow.first].out);
+    const double temple = slope(spot.out, face[kTemple].out, face[kBrowRow.first].out);
     return {.out = browBand(face, spot) * slope(alongBrow(face, spot), 0.2, 1) * temple};
 }
 

@@ -10,7 +10,7 @@ double noseZone(const NeutralFace& face, const Spot& spot) {
     const double wing = face[kNoseWingRow.first].out;
     const double halfWidth = wing * (0.4 + 0.6 * slope(spot.down, 0, face[kNoseTip].down));
     return ramp(spot.out, halfWidth + 0.17, halfWidth - 0.02) * ramp(spot.down, 0, face[kNoseTip].down) *
-           slope(spot.down, face[kUpperLipTop].down + 0.01, face[kNoseBase].down);
+           slope(spot.down, face[kUpperLipTop].down - 0.01, face[kNoseBase].down);
 }
 
 /// Pushes the two flanks of the nose apart: 0 on the centre line, 1 at `flank`, dying away beyond it.
