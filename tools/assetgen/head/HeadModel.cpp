@@ -16,9 +16,8 @@ namespace {
 /// Twice gives enough vertices for the highest of kLandmarkModelVertices.
 constexpr int kSubdivisions = 2;
 
-/// A head turn slides each vertex by its normal, so normals that followed every crease would tear the face. They are
-/// taken from a stiffer sheet, which keeps the large forms.
-constexpr double kNormalStiffness = 0.06;
+/// Each ring lies this far behind the one inside it, so that the face stands out of them.
+constexpr double kRingSetBack = 0.2;
 
 bool onBorder(int vertex) {
     return std::ranges::count(kBorderVertices, vertex) > 0;
@@ -47,9 +46,16 @@ std::string objLine(std::string line, std::initializer_list<double> values, int 
 
 }  // namespace
 
-HeadModel::HeadModel(const MeanFace& face) : _surface(face.surface()), _smoothSurface(face.surface(kNormalStiffness)) {
+HeadModel::HeadModel(const MeanFace& face) : _surface(face.surface()), _smoothSurface(face.smoothSurface()) {
     const std::vector<Point> head = headPoints(face);
     for (const int vertex : kAllVertices) _vertices.push_back({head[vertex], face.points()[vertex]});
+    for (const RingColumn& column : kRingColumns) {
+        double setBack = 0;
+        for (const int ring : column.rings) {
+            setBack += kRingSetBack;
+            _vertices[ring].setBack = _vertices[mirror(ring)].setBack = setBack;
+        }
+    }
 
     const std::vector<int>& corners = skinAndIrisTriangles();
     for (std::size_t i = 0; i < corners.size(); i += 3) {
@@ -70,8 +76,9 @@ void HeadModel::subdivide() {
     const auto middle = [&](int a, int b) {
         const auto [entry, isNew] = middles.emplace(std::minmax(a, b), _vertices.size());
         if (isNew) {
-            _vertices.push_back(
-                {(_vertices[a].onHead + _vertices[b].onHead) / 2, (_vertices[a].onFace + _vertices[b].onFace) / 2});
+            const Vertex p = _vertices[a];
+            const Vertex q = _vertices[b];
+            _vertices.push_back({(p.onHead + q.onHead) / 2, (p.onFace + q.onFace) / 2, (p.setBack + q.setBack) / 2});
         }
         return entry->second;
     };
@@ -105,7 +112,8 @@ std::string HeadModel::objText() const {
     std::string text;
     for (const Vertex& vertex : numbered) {
         const Point place = vertex.onHead * MeanFace::kHeadUnit;
-        text += objLine("v", {place.x, 1 - place.y, _surface.height(vertex.onFace) * MeanFace::kHeadUnit}, 7);
+        const double depth = _surface.height(vertex.onFace) - vertex.setBack;
+        text += objLine("v", {place.x, 1 - place.y, depth * MeanFace::kHeadUnit}, 7);
     }
     for (const Vertex& vertex : numbered) {
         const Point slope = _smoothSurface.slope(vertex.onFace);

@@ -20,7 +20,8 @@ public:
 private:
     struct Vertex {
         Point onHead;
-        Point onFace;  ///< Where its depth and normal are taken.
+        Point onFace;        ///< Where its depth and normal are taken.
+        double setBack = 0;  ///< How far behind the face's surface it lies.
     };
 
     void subdivide();

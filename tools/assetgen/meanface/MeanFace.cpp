@@ -24,6 +24,11 @@ Point nextPoint(std::istringstream& words) {
     return {-fromCentre, next<double>(words)};
 }
 
+void addBothSides(std::vector<Sheet::Post>& posts, Point point, double z) {
+    posts.push_back({point, z});
+    if (point.x != 0) posts.push_back({{-point.x, point.y}, z});
+}
+
 }  // namespace
 
 MeanFace::MeanFace(const AssetFolders& folders) : _points(kVertexCount, {NAN, NAN}) {
@@ -48,18 +53,25 @@ LandmarkRecord MeanFace::record(Point noseBridge, double width) const {
     return result;
 }
 
+Sheet MeanFace::smoothSurface() const {
+    constexpr double kStiffness = 0.08;
+    std::vector<Sheet::Post> posts = _depths;
+    posts.insert(posts.end(), _depthsBeyond.begin(), _depthsBeyond.end());
+    return {posts, kStiffness};
+}
+
 void MeanFace::readLine(const std::string& line) {
     std::istringstream words(line);
     if (line.starts_with("beyond")) {
         next<std::string>(words);
         const Point point = nextPoint(words);
-        addDepth(point, next<double>(words));
+        addBothSides(_depthsBeyond, point, next<double>(words));
     } else if (line.find("from") != line.npos) {
         readRow(words);
     } else {
         const int vertex = next<int>(words);
         place(vertex, nextPoint(words));
-        if (double z = 0; words >> z) addDepth(placed(vertex), z);
+        if (double z = 0; words >> z) addBothSides(_depths, placed(vertex), z);
     }
 }
 
@@ -77,11 +89,6 @@ void MeanFace::readRow(std::istringstream& words) {
         const double share = at.empty() ? (i + 1.0) / (row.size() + 1) : next<double>(words);
         place(row[i], start + (end - start) * share);
     }
-}
-
-void MeanFace::addDepth(Point point, double z) {
-    _depths.push_back({point, z});
-    if (point.x != 0) _depths.push_back({{-point.x, point.y}, z});
 }
 
 void MeanFace::place(int vertex, Point point) {

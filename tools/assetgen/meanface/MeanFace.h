@@ -25,18 +25,22 @@ public:
     /// The face's landmarks in a picture in which it is `width` wide.
     LandmarkRecord record(Point noseBridge = {}, double width = 1) const;
 
-    /// The depth of the face, towards the viewer; see Sheet for the stiffness.
-    Sheet surface(double stiffness = 0) const { return {_depths, stiffness}; }
+    /// The depth of the face, towards the viewer.
+    Sheet surface() const { return {_depths, 0}; }
+
+    /// What the normals are taken from. A head turn slides each vertex by its normal, so normals that followed every
+    /// crease would tear the face: this sheet keeps only the large forms.
+    Sheet smoothSurface() const;
 
 private:
     void readLine(const std::string& line);
     void readRow(std::istringstream& words);
-    void addDepth(Point point, double z);
     void place(int vertex, Point point);
     Point placed(int vertex) const;
 
     std::vector<Point> _points;
     std::vector<Sheet::Post> _depths;
+    std::vector<Sheet::Post> _depthsBeyond;
     LandmarkRecord _record;
 };
 
