@@ -5,6 +5,8 @@
 #include "app/common/PWaitingAnalysing.h"
 #include "app/common/dNativeApplication.h"
 #include "app/frame/PBase.h"
+#include "geometry/GetBaseModel.h"
+#include "stage/PSim.h"
 
 namespace vizlume {
 
@@ -15,7 +17,10 @@ Main::Main(Host& host) {
     _ed = std::make_unique<ED>(host);
     if (!host.sharing()) _ed->reportWarning("Main", "Extension Sharing is not supported on this platform.");
 
+    _ed->addEventListener("_Finished_Load_Model", [this] { _screens.spWaitingAnalysing->hideImage(); });
+
     buildScreenTree();
+    _screens.spSim->init(*GetBaseModel::getIMG("model01"), *GetBaseModel::getXML("model01"));
 
     _pauseAndResume = dNativeApplication::execute(*_ed);
 }
@@ -30,6 +35,7 @@ void Main::buildScreenTree() {
     _screens.spWaitingAnalysing = overlay.get();
 
     // Back to front.
+    _screens.spSim = &_spBase->add<PSim>(*_ed, *overlay);
     _spBase->addChild(std::move(overlay));
 }
 

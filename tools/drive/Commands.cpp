@@ -6,6 +6,7 @@
 #include "platform/ImageCodecs.h"
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
+#include "stage/PSim.h"
 
 namespace vizlume {
 namespace {
@@ -41,6 +42,19 @@ Result<> shot(Driver& driver, std::string_view path) {
     return writeFile(std::string(path), encodePng(driver.host().screenshot()));
 }
 
+Result<> mesh(Driver& driver, std::string_view path) {
+    const PSim& stage = *driver.app().screens().spSim;
+    if (!stage.model()) return Failure{"there is no face yet"};
+    std::string text;
+    for (const int vertex : kAllVertices) {
+        for (const FacePose* pose : {&stage.model()->rest, &stage.pose()}) {
+            for (int axis = 0; axis < 3; ++axis) text += formatReal(pose->positions[3 * vertex + axis]) + ' ';
+        }
+        text.back() = '\n';
+    }
+    return writeFile(std::string(path), text);
+}
+
 struct Command {
     std::string_view name;
     Result<> (*run)(Driver&, std::string_view argument);
@@ -48,7 +62,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"wait", wait},  //
-    {"settle", settle}, {"tap", tap}, {"pick", pick}, {"shot", shot},
+    {"settle", settle}, {"tap", tap}, {"pick", pick}, {"shot", shot}, {"mesh", mesh},
 };
 
 }  // namespace

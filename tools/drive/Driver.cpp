@@ -6,6 +6,7 @@
 #include "app/common/Helpers.h"
 #include "app/common/PWaitingAnalysing.h"
 #include "platform/Strings.h"
+#include "stage/PSim.h"
 #include "tools/drive/Commands.h"
 
 namespace vizlume {
@@ -40,7 +41,10 @@ void Driver::wait(double milliseconds) {
 
 Result<> Driver::settle() {
     const double limit = _host.clock().now() + kSettleLimit;
-    while (!isSettled()) {
+    // Only a frame that comes after all the work shows its result.
+    bool drawn = false;
+    const Subscription frames = _app.screens().spSim->faceDrawn.connect([&] { drawn = isSettled(); });
+    while (!drawn || !isSettled()) {
         if (_host.clock().now() > limit) return Failure{"the app does not come to rest"};
         wait(std::clamp(_host.clock().nextDue() - _host.clock().now(), 1e-3, kAlertCheckPeriod));
     }

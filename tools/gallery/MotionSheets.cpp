@@ -1,0 +1,133 @@
+#include "tools/gallery/MotionSheets.h"
+
+#include <algorithm>
+
+#include "app/common/Global.h"
+#include "platform/Strings.h"
+
+namespace vizlume {
+namespace {
+
+constexpr Point kAhead{0.5, 0.5};
+/// The head has come to rest on a look-at point after so many frames.
+constexpr int kFramesToTurn = 40;
+
+struct Direction {
+    const char* name;
+    Point point;
+};
+
+constexpr Direction kDirections[] = {
+    {"left", {0, 0.5}},  {"right", {1, 0.5}},  {"up", {0.5, 0}},      {"down", {0.5, 1}},
+    {"up left", {0, 0}}, {"up right", {1, 0}}, {"down left", {0, 1}}, {"down right", {1, 1}},
+};
+
+/// How far the narrower eye is open, as a share of its opening at rest.
+double eyeOpening(const PSim& stage) {
+    const auto opening = [&](Side side) {
+        const auto gap = [side](const FacePose& pose) {
+            return (pose.point(onSide(side, kLowerLid[2])) - pose.point(onSide(side, kUpperLid[2]))).length();
+        };
+        return gap(stage.pose()) / gap(stage.model()->rest);
+    };
+    return std::min(opening(Side::Left), opening(Side::Right));
+}
+
+bool blinks(const PSim& stage) {
+    return eyeOpening(stage) < 0.7;
+}
+
+void turnTo(Studio& studio, Point fraction) {
+    for (int frame = 0; frame < kFramesToTurn; ++frame) studio.pointAt(fraction);
+    for (int frame = 0; frame < kFramesToTurn && blinks(studio.stage()); ++frame) studio.pointAt(fraction);
+}
+
+void shootSlider(Studio& studio, const MorphSlider& slider, int value) {
+    const bool negative = value < 0 && !slider.negative.category.empty();
+    const std::string_view category = (negative ? slider.negative : slider.positive).category;
+    studio.ed().*slider.value = value;
+    studio.stage().changeAgingOldMaskTransparent();
+    studio.shootNext(concat(category.substr(std::size("Simulation") - 1), " at ", std::to_string(value)));
+    studio.ed().*slider.value = 0;
+    studio.stage().changeAgingOldMaskTransparent();
+}
+
+/// The lower and the upper end of the slider's bar.
+std::array<int, 2> endsOf(const MorphSlider& slider) {
+    const std::string_view category = slider.positive.category;
+    if (category.starts_with("SimulationRace") || category == "SimulationEyesAsian") return {0, 100};
+    if (category.starts_with("SimulationGender") || category.starts_with("SimulationAging")) return {-100, 100};
+    return {-50, 50};
+}
+
+}  // namespace
+
+void shootSliders(Studio& studio, std::initializer_list<std::string_view> families) {
+    for (const MorphSlider& slider : morphSliders()) {
+        const auto isOf = [&](auto family) {
+            return slider.positive.category.starts_with(concat("Simulation", family));
+        };
+        if (std::ranges::none_of(families, isOf)) continue;
+        for (const int end : endsOf(slider)) shootSlider(studio, slider, end);
+    }
+}
+
+void shootExpressions(Studio& studio) {
+    for (const Expression& expression : expressions()) {
+        const std::string& label = Lang.*expression.label;
+        const int frames = framesOf(label);
+        // Every envelope is at 100 with half a second to go, and one that short in its middle.
+        const int afterPeak = std::min(frames / 2, 11);
+        Global.lastPickedExpressionsName = label;
+        studio.stage().setIteratorExpressions(frames);
+        if (expression.label == &LangTexts::strIconMenuExpressionsWink) studio.stage().setWink();
+        studio.drawFrames(frames - afterPeak);
+        studio.shoot(label);
+        studio.drawFrames(afterPeak);
+    }
+}
+
+void shootVowels(Studio& studio) {
+    // Speech is random: it runs until each vowel has been held for long enough to reach its peak on its own.
+    constexpr int kFramesToPeak = 9;
+    for (const std::string_view vowel : kSpeakVowelKeys) {
+        for (int held = 0; held < kFramesToPeak;) {
+            if (held == 0) Global.lastPickedMouthVowelName.clear();
+            studio.stage().setSpeakMode();
+            studio.drawFrames();
+            const bool silent = studio.stage().pose().positions == studio.stage().model()->rest.positions;
+            held = Global.lastPickedMouthVowelName != vowel ? 0 : silent ? 1 : held + 1;
+        }
+        studio.shoot(std::string(vowel));
+    }
+    studio.stage().setSpeakMode(false);
+}
+
+void shootEyes(Studio& studio) {
+    studio.stage().startFaceMotion();
+    turnTo(studio, kAhead);
+    studio.shoot("open");
+    for (int frame = 0; frame < 10 * kFramesToTurn && !blinks(studio.stage()); ++frame) studio.pointAt(kAhead);
+    for (const char* stage : {"closing", "closed"}) {
+        studio.shoot(stage);
+        studio.pointAt(kAhead);
+    }
+    studio.stage().setWink();
+    for (int frame = 0; frame < 3; ++frame) studio.pointAt(kAhead);
+    studio.shoot("wink");
+
+    for (const Direction& direction : std::span(kDirections).first(4)) {
+        turnTo(studio, direction.point);
+        studio.shoot(concat("looking ", direction.name));
+    }
+}
+
+void shootTurns(Studio& studio) {
+    studio.stage().startFaceMotion();
+    for (const Direction& direction : kDirections) {
+        turnTo(studio, direction.point);
+        studio.shoot(direction.name);
+    }
+}
+
+}  // namespace vizlume

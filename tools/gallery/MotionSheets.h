@@ -1,0 +1,22 @@
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "tools/gallery/Studio.h"
+
+namespace vizlume {
+
+// Each takes the pictures of one sheet, and leaves the face as it found it.
+
+/// Both ends of the sliders whose categories begin with "Simulation" and one of these.
+void shootSliders(Studio& studio, std::initializer_list<std::string_view> families);
+/// Every expression at its peak.
+void shootExpressions(Studio& studio);
+void shootVowels(Studio& studio);
+/// The frames of a blink and a wink, and the gaze in four directions.
+void shootEyes(Studio& studio);
+/// The head following a finger to the corners and edges of the screen.
+void shootTurns(Studio& studio);
+
+}  // namespace vizlume

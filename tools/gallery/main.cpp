@@ -1,0 +1,113 @@
+#include <QGuiApplication>
+#include <algorithm>
+#include <iostream>
+
+#include "app/common/Global.h"
+#include "platform/Files.h"
+#include "platform/ImageCodecs.h"
+#include "platform/Log.h"
+#include "platform/Strings.h"
+#include "platform/desktop/Options.h"
+#include "tools/gallery/MotionSheets.h"
+
+namespace vizlume {
+namespace {
+
+struct Sheet {
+    std::string_view name;
+    Framing framing;
+    void (*shoot)(Studio&);
+};
+
+constexpr Sheet kSheets[] = {
+    {"slider-type", kWholeHead,
+     [](Studio& studio) {
+         shootSliders(studio, {"Race", "Gender", "Aging"});
+     }},
+    {"slider-face", kWholeHead, [](Studio& studio) { shootSliders(studio, {"Face"}); }},
+    {"slider-eyes", kEyes, [](Studio& studio) { shootSliders(studio, {"Eyes"}); }},
+    {"slider-brows", kEyes, [](Studio& studio) { shootSliders(studio, {"Brow"}); }},
+    {"slider-nose", kNose, [](Studio& studio) { shootSliders(studio, {"Nose"}); }},
+    {"slider-mouth", kMouth, [](Studio& studio) { shootSliders(studio, {"Mouth"}); }},
+    {"expressions", kFaceOnly, shootExpressions},
+    {"vowels", kMouth, shootVowels},
+    {"blink", kEyes, shootEyes},
+    {"turns", kWholeHead, shootTurns},
+};
+
+struct Request {
+    std::string directory = "gallery";
+    std::string only;  ///< draw the sheets whose names contain it
+    std::string photo;
+};
+
+Result<Request> parseRequest(std::span<char*> arguments) {
+    Request request;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (argument == "--out" && hasValue) {
+            request.directory = arguments[++i];
+        } else if (argument == "--only" && hasValue) {
+            request.only = arguments[++i];
+        } else if (!argument.starts_with('-') && request.photo.empty()) {
+            request.photo = argument;
+        } else {
+            return Failure{"usage: vizlume-gallery [--out DIRECTORY] [--only PART_OF_A_SHEET_NAME] [PHOTO]"};
+        }
+    }
+    return request;
+}
+
+Result<> loadPhoto(Driver& driver, const std::string& path) {
+    const Result<std::string> file = readFile(path);
+    if (!file) return file.failure();
+    const Result<Bitmap> photo = decodeImageReduced(*file, Global.IMGORGLENMAX);
+    if (!photo) return photo.failure();
+    const std::string url = concat(Global.scriptUrl("faceDetect2.php"), "?ap_key=", driver.host().settings().apKey);
+    const HttpAnswer answer = ScriptedHttp::fetch({url, "application/octet-stream", encodePng(*photo)});
+    const auto record = LandmarkRecord::parseComplete(answer ? *answer : "");
+    if (!record) return Failure{"no face was found in " + path};
+    driver.app().screens().spSim->setSpLayerModel(*photo, 1, *record);
+    return driver.settle();
+}
+
+Result<> drawGallery(const Request& request) {
+    const auto isWanted = [&](const Sheet& sheet) { return sheet.name.find(request.only) != std::string::npos; };
+    if (std::ranges::none_of(kSheets, isWanted)) return Failure{"no sheet's name contains " + request.only};
+
+    HeadlessHost::Setup setup;
+    const auto service = startServiceIfNeeded(setup.settings);
+    HeadlessHost host(setup);
+    Driver driver(host);
+    Result<> ready = driver.settle();
+    if (ready && !request.photo.empty()) ready = loadPhoto(driver, request.photo);
+    if (!ready) return ready;
+
+    for (const Sheet& sheet : kSheets) {
+        if (!isWanted(sheet)) continue;
+        Studio studio(driver, sheet.framing);
+        sheet.shoot(studio);
+        const auto paths = studio.sheet().write(concat(request.directory, "/", sheet.name));
+        if (!paths) return paths.failure();
+        for (const std::string& path : *paths) std::cout << path << std::endl;
+    }
+    return {};
+}
+
+}  // namespace
+}  // namespace vizlume
+
+int main(int argc, char** argv) {
+    using namespace vizlume;
+    const Result<Request> request = parseRequest({argv + 1, argv + argc});
+    if (!request) {
+        logLine(request.error());
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+    const Result<> outcome = drawGallery(*request);
+    if (!outcome) logLine(outcome.error());
+    return outcome ? 0 : 1;
+}
