@@ -19,6 +19,8 @@ constexpr int kLandmarkRightJawEnd = 16;
 constexpr int kLandmarkNoseBridge = 27;
 constexpr int kLandmarkUpperNose = 28;
 constexpr int kLandmarkNoseBase = 33;
+constexpr int kLandmarkLeftOuterEyeCorner = 36;
+constexpr int kLandmarkRightOuterEyeCorner = 45;
 
 /// The one description of a face: as the detection service answers, the base models carry and the history stores it.
 ///

@@ -14,9 +14,14 @@ using GreyImage = dlib::array2d<unsigned char>;
 /// The scanner misses faces under 80 pixels; the second try is this much larger.
 constexpr int kEnlargement = 2;
 
+/// The predictor works on a square cut-out, in whose middle the scanner's box has this many pixels.
+constexpr unsigned long kBoxSide = 300;
+constexpr unsigned long kCutOutBoxes = 2;
+constexpr unsigned long kCutOutSide = kCutOutBoxes * kBoxSide;
+
 /// The scanner's box jumps in steps of a tenth of the face, and the landmarks follow it a little. They are
-/// therefore averaged over boxes moved by this share of its width to every side.
-constexpr double kBoxShift = 0.04;
+/// therefore averaged over boxes moved by these pixels, across and down.
+constexpr std::array kBoxShifts = {-12L, 0L, 12L};
 
 dlib::shape_predictor loadPredictor() {
     dlib::shape_predictor predictor;
@@ -32,26 +37,39 @@ GreyImage greyOverWhite(const Bitmap& image) {
     return grey;
 }
 
-std::optional<FacePoints> findIn(const GreyImage& grey, dlib::frontal_face_detector& scanner,
-                                 const std::shared_future<dlib::shape_predictor>& predictor) {
-    const std::vector<dlib::rectangle> faces = scanner(grey);
-    if (faces.empty()) return std::nullopt;
-    const dlib::rectangle face = *std::ranges::max_element(faces, {}, &dlib::rectangle::area);
+/// The landmarks of the face in `box`, predicted on a cut-out in which a face of that roll (radians) stands upright.
+FacePoints landmarksIn(const GreyImage& grey, const dlib::rectangle& box, double roll,
+                       const dlib::shape_predictor& predictor) {
+    const dlib::chip_details place(dlib::drectangle(box) * kCutOutBoxes, {kCutOutSide, kCutOutSide}, roll);
+    GreyImage cutOut;
+    dlib::extract_image_chip(grey, place, cutOut);
+    const auto toImage = dlib::inv(dlib::get_mapping_to_chip(place));
 
-    const long shift = std::lround(kBoxShift * static_cast<double>(face.width()));
-    const std::array shifts = {-shift, 0L, shift};
-    const double share = 1.0 / (shifts.size() * shifts.size());
     FacePoints points;
-    for (const long down : shifts) {
-        for (const long right : shifts) {
-            const auto shape = predictor.get()(grey, dlib::translate_rect(face, right, down));
-            for (std::size_t i = 0; i < points.size(); ++i) {
-                points[i].x += share * static_cast<double>(shape.part(i).x());
-                points[i].y += share * static_cast<double>(shape.part(i).y());
+    const dlib::point centre = dlib::center(dlib::get_rect(cutOut));
+    for (const long down : kBoxShifts) {
+        for (const long right : kBoxShifts) {
+            const auto shape =
+                predictor(cutOut, dlib::centered_rect(centre + dlib::point(right, down), kBoxSide, kBoxSide));
+            for (int i = 0; i < kLandmarkCount; ++i) {
+                const dlib::dpoint point = toImage(shape.part(i));
+                points[i] = points[i] + Point{point.x(), point.y()} / (kBoxShifts.size() * kBoxShifts.size());
             }
         }
     }
     return points;
+}
+
+std::optional<FacePoints> findIn(const GreyImage& grey, dlib::frontal_face_detector& scanner,
+                                 const std::shared_future<dlib::shape_predictor>& predictor) {
+    const std::vector<dlib::rectangle> faces = scanner(grey);
+    if (faces.empty()) return std::nullopt;
+    const dlib::rectangle box = *std::ranges::max_element(faces, {}, &dlib::rectangle::area);
+
+    // The predictor has mostly seen upright faces, so its first answer only serves to straighten this one.
+    const FacePoints rough = landmarksIn(grey, box, 0, predictor.get());
+    const Point across = rough[kLandmarkRightOuterEyeCorner] - rough[kLandmarkLeftOuterEyeCorner];
+    return landmarksIn(grey, box, std::atan2(across.y, across.x), predictor.get());
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ public:
           _curl(part.number("curl", 0.3)),
           _grey(part.number("grey")),
           _shine(part.number("shine", 0.5)),
-          _shade(1 - part.number("shade", 0.7)),
+          _shade(part.number("shade", 0.7)),
           _dice(static_cast<std::uint64_t>(part.flat.origin.manhattanLength())) {
         if (!part.is("mirrored")) return;
         for (const QLineF& comb : part.combs) _combs.push_back(QTransform::fromScale(-1, 1).map(comb));
@@ -82,9 +82,10 @@ private:
         if (!own.isValid()) return;
         const QColor colour = _dice.uniform() < _grey * layer * 2 ? QColor(214, 210, 204) : own;
         const double form = std::pow(scatteredLight(normalOf(_part.dome.slopeAt(point))), 0.55);
-        const double tone = form * std::lerp(_shade, 1.1, layer * layer) * (1 + _dice.bell(0.16));
-        const double length = _dice.uniform(0.6, 1.2) * (0.45 + 0.55 * thicknessAt(point));
-        const double width = _width * _dice.uniform(0.7, 1.2);
+        const double tone = form * std::lerp(1 - _shade, 1.1, layer * layer) * (1 + _dice.bell(0.23 * _shade));
+        const double vigour = std::lerp(0.45, 1.0, thicknessAt(point));  // Sparse hairs are also short and fine.
+        const double length = vigour * _dice.uniform(0.6, 1.2);
+        const double width = _width * vigour * _dice.uniform(0.8, 1.35);
         const double daring = _dice.uniform();  // Few hairs reach far beyond the shape.
         const double glint = _shine * form * layer * std::pow(_dice.uniform(0, 1.5), 3);
         double lean = _dice.bell(0.45 * _curl);
@@ -99,7 +100,7 @@ private:
 
             // A hair arches away from the skin, and shines where the arch faces the light.
             const double shine = glint * std::pow(std::sin(std::numbers::pi * along), 4);
-            const double light = tone * (1 + 0.14 * noise(lock + QPointF(40, 40))) * (0.85 + 0.3 * along);
+            const double light = tone * (1 + 0.25 * _shade * noise(lock + QPointF(40, 40))) * (0.85 + 0.3 * along);
             const auto lit = [&](float channel) {
                 return static_cast<float>(std::clamp(channel * (light + 0.35 * shine) + 0.17 * shine, 0.0, 1.0));
             };

@@ -14,9 +14,11 @@ constexpr int kRigidBorder = 3;
 /// The face view then shows about one pixel of the image on each pixel of the stage.
 constexpr int kFaceMaskSide = 1440;
 constexpr int kThumbnailSide = 110;
-/// Face units that a thumbnail shows beside the accessory, and at least from side to side.
+/// Face units that a thumbnail shows beside the accessory.
 constexpr double kThumbnailMargin = 6;
-constexpr double kLeastThumbnailView = 190;
+/// Between these heights a view's centre may lie without cutting through the mannequin's mouth or eyes.
+constexpr double kHighestFaceView = 28;
+constexpr double kLowestFaceView = 92;
 
 /// `view` is in face units.
 QImage resampled(const Patch& patch, const QRectF& view, QSize size) {
@@ -67,17 +69,20 @@ QImage faceMaskLayout(const Patch& accessory) {
     return resampled(accessory, view, {kFaceMaskSide, kFaceMaskSide});
 }
 
-QImage thumbnail(const Patch& accessory, const Patch& mannequin) {
+QImage thumbnail(const Patch& accessory, const Patch* mannequin) {
     const QRectF bounds = boundsOf(accessory);
-    const double side = std::max({bounds.width(), bounds.height(), kLeastThumbnailView}) + 2 * kThumbnailMargin;
-    // The accessory rises in the picture until the eyes show, as far as there is room.
-    const double centreY = std::clamp(0.0, bounds.center().y(), bounds.top() - kThumbnailMargin + side / 2);
+    const double side = std::max({bounds.width(), bounds.height(), kFaceWidth}) + 2 * kThumbnailMargin;
+    const double centreY =
+        mannequin ? std::clamp(bounds.center().y(), kHighestFaceView, kLowestFaceView) : bounds.center().y();
     const QRectF view(-side / 2, centreY - side / 2, side, side);
 
     QImage image(kThumbnailSide, kThumbnailSide, QImage::Format_RGB32);
-    image.fill(QColor(0xF7, 0xF3, 0xF1));
     QPainter painter(&image);
-    for (const Patch& patch : {mannequin, accessory}) painter.drawImage(0, 0, resampled(patch, view, image.size()));
+    QLinearGradient backdrop(0, 0, 0, kThumbnailSide);
+    backdrop.setStops({{0, QColor(0xD9DFE8)}, {1, QColor(0xFFFFFF)}});
+    painter.fillRect(image.rect(), backdrop);
+    if (mannequin) painter.drawImage(0, 0, resampled(*mannequin, view, image.size()));
+    painter.drawImage(0, 0, resampled(accessory, view, image.size()));
     return image;
 }
 

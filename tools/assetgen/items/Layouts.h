@@ -11,7 +11,7 @@ QImage rigidLayout(const Patch& accessory);
 /// For beards and other items that follow the mesh: the square of the face-mask uv table.
 QImage faceMaskLayout(const Patch& accessory);
 
-/// A close view of the accessory as the mannequin wears it.
-QImage thumbnail(const Patch& accessory, const Patch& mannequin);
+/// A close view of the accessory, worn by `mannequin` unless that is null.
+QImage thumbnail(const Patch& accessory, const Patch* mannequin);
 
 }  // namespace vizlume

@@ -37,16 +37,16 @@ void fibres(Surface& surface, QPointF point) {
 }
 
 void flakes(Surface& surface, QPointF point) {
-    Dice dice = cellDice(point * 0.9);
+    Dice dice = cellDice(point * 1.4);
     const auto tilt = [&dice] { return static_cast<float>(dice.bell(0.22)); };
     surface.normal = (surface.normal + QVector3D{tilt(), tilt(), 0}).normalized();
 }
 
 const std::map<QString, Material> kMaterials = {
-    {"plastic", {1, 0, 1, 0.10}},
+    {"plastic", {1, 0, 0.9f, 0.10}},
     {"tortoiseshell", {1, 0, 1, 0.10, tortoiseshell}},
     {"glass", {1, 0, 0.5f, 0.07}},
-    {"metal", {0.10f, 0.9f, 1, 0.2}},
+    {"metal", {0.14f, 0.95f, 1.5f, 0.2}},
     {"gem", {0.55f, 0.45f, 1.6f, 0.05}},
     {"glitter", {0.6f, 0.3f, 0.7f, 0.15, flakes}},
     {"satin", {0.85f, 0.12f, 0.22f, 0.55}},
@@ -70,7 +70,7 @@ QVector3D toLinear(const QColor& colour) {
 QColor shade(const Material& material, const Surface& surface, float opacity, bool isClear) {
     const QVector3D normal = surface.normal;
     const float light = mirroredLight(normal, material.roughness);
-    const float reflection = light * material.coat * (0.035f + 0.2f * std::pow(1 - normal.z(), 3.f));
+    const float reflection = light * material.coat * (0.028f + 0.2f * std::pow(1 - normal.z(), 3.f));
     const QVector3D body = surface.colour * (material.diffuse * scatteredLight(normal) + material.mirror * light);
 
     const float veil = isClear ? std::min(1.f, reflection * 1.2f) : 0;

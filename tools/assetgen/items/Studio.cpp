@@ -44,7 +44,8 @@ float scatteredLight(QVector3D normal) {
 
 float mirroredLight(QVector3D normal, double roughness) {
     const QVector3D ray = 2 * normal.z() * normal - kTowardViewer;
-    const double room = 0.05 + 0.8 * ramp(0.1 + roughness, -0.4 - roughness, ray.y()) + 0.4 * ramp(0.55, 0.95, ray.y());
+    const double room =
+        0.05 + 0.9 * ramp(0.25 + roughness, -0.15 - roughness, ray.y()) + 0.4 * ramp(0.55, 0.95, ray.y());
     const double unhidden = 0.1 + 0.9 * ramp(-0.3, 0.7, ray.z());  // The wearer's head hides what lies behind.
     return static_cast<float>(room * unhidden + kWindow.lightFrom(ray, roughness) +
                               kSideLamp.lightFrom(ray, roughness));

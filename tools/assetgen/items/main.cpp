@@ -18,7 +18,7 @@ void generateItems(const AssetFolders& folders) {
         const Patch accessory = renderAccessory(folders.read("items/" + name + ".svg"));
         const bool isRigid = name.starts_with("acce_glasses_") || name.find("_fixed_") != std::string::npos;
         folders.write("items/" + name + ".png", isRigid ? rigidLayout(accessory) : faceMaskLayout(accessory));
-        folders.write("items/thumbnails/" + name + ".png", thumbnail(accessory, mannequin));
+        folders.write("items/thumbnails/" + name + ".png", thumbnail(accessory, isRigid ? nullptr : &mannequin));
     });
 }
 
