@@ -5,10 +5,13 @@
 namespace vizlume::portrait {
 
 Surface makeHead(const Person& person);
-Surface makeNeck(const Person& person);
+
 Surface makeEars(const Person& person);
-/// The garment that lies over `neck`.
-Surface makeClothes(const Figure& figure, const Surface& neck);
+/// The form of neck, shoulders and chest, without colour.
+Surface makeTorso(const Figure& figure);
+Surface makeClothes(const Figure& figure, const Surface& torso);
+/// The part of `torso` that `clothes` leave bare.
+Surface makeNeck(const Complexion& complexion, Surface torso, const Surface& clothes);
 
 /// Gives a surface the colour, blotches and pores of bare skin.
 void addSkin(Surface& surface, const Complexion& complexion);

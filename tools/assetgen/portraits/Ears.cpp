@@ -4,26 +4,33 @@ namespace vizlume::portrait {
 namespace {
 
 // One band behind the head holds both ears.
-const Curve kOutline = {{0, 2, -84},     {56, 2, -84},    {68, -1, -84}, {73, -8, -86},   {78, -8.5, -88},
-                        {81, -1, -90},   {80.5, 12, -90}, {78, 25, -88}, {74.5, 36, -84}, {72, 45, -80},
-                        {67.5, 48, -78}, {58, 44, -78},   {0, 44, -78}};
-constexpr Vec kDepths[] = {{0, 22, -70}, {60, 22, -73}, {74, 4, -81}, {72, 22, -79}, {68, 40, -74}};
+const Curve kOutline = {{0, 4, -84},    {56, 4, -84},    {67, 2, -84},   {71.5, -4, -86}, {76.5, -5, -88}, {80, 1, -90}, {80.3, 12, -90},
+                        {78, 24, -88}, {75, 33, -84}, {72.5, 42, -80}, {67, 46.5, -78}, {60, 48, -78}, {0, 48, -78}};
+constexpr Vec kDepths[] = {{0, 22, -70}, {60, 22, -73}, {74, 6, -83}, {72, 22, -81}, {68, 39, -75}};
 
-constexpr Mark kGroove = {77, 5, 11, 1.1, 93, 1.3};
-constexpr Mark kBowl = {69.5, 23, 8, 2.6, 98};
-constexpr Mark kUnderRim = {74.5, -3.2, 3, 1.4, -35, 0.8};
-constexpr Relief kFolds[] = {{kGroove, -2.6}, {kBowl, -5}, {kUnderRim, -2.5}, {{74.3, 15, 11, 1.6, 96, 1.4}, 2}};
-constexpr Tint kTints[] = {{{75, 18, 14, 40}, {0.98, 0.83, 0.8}},
-                           {kGroove, {0.75, 0.6, 0.57}},
-                           {kUnderRim, {0.75, 0.6, 0.57}},
-                           {kBowl, {0.6, 0.47, 0.45}}};
+constexpr Rod kCartilage[] = {
+    {{68, 7, -77}, {72, -2, -79}, 1.6, 1.8, 1.5},  // the rim, from the front over the top and down
+    {{72, -2, -79}, {76, -3, -81}, 1.8, 1.8, 1},
+    {{76, -3, -81}, {78.6, 3, -83}, 1.8, 1.7, 1},
+    {{78.6, 3, -83}, {78.8, 13, -84}, 1.7, 1.5, 1},
+    {{78.8, 13, -84}, {76, 26, -83}, 1.5, 1.5, 1.5},
+    {{72, 6, -81}, {75, 15, -79}, 1.8, 2, 3},      // the inner fold around the bowl
+    {{75, 15, -79}, {73.6, 26, -78}, 2, 1.8, 2},
+    {{73.6, 26, -78}, {69.5, 31, -75}, 1.8, 2.2, 3},
+    {{66.5, 19, -72}, {67, 25, -72}, 2, 2, 2},     // the flap before the opening
+};
+constexpr Tint kTints[] = {{{75, 18, 14, 40}, {0.96, 0.85, 0.86}},
+                           {{71, 40, 7, 9}, {0.8, 0.76, 0.76}},
+ {{74, 1.5, 3.4, 2, 10, 1.5}, {0.6, 0.5, 0.48}},
+                           {{70.3, 21, 7.5, 2.3, 96}, {0.4, 0.31, 0.3}}};
 
 }  // namespace
 
 Surface makeEars(const Person& person) {
     Surface ears(kOutline, kDepths);
-    ears.sculpt(kFolds);
-    addSkin(ears, person.complexion);
+    ears.sculpt(kCartilage);
+    ears.depth = ears.depth.blurred(0.8);
+ addSkin(ears, person.complexion);
     ears.glaze(kTints);
     return ears;
 }

@@ -37,63 +37,64 @@ double lidDepth(const Eyes& eyes, const EyePlace& eye, double socket) {
     double depth = -softMin(-socket, -ball, 4);
     depth += span * (0.75 * ramp(-0.5, 1.3, eye.aboveCrease) * falloff(eye.aboveCrease, 5) -
                      0.45 * falloff(eye.aboveCrease, 0.8));
-    depth += span * 0.55 * falloff(eye.belowLower - 2.4, 2);  // the roll of muscle under the lashes
+    depth += span * 0.7 * falloff(eye.belowLower - 2.8, 2.5);  // the roll of muscle under the lashes
     return depth - mix(0.7, 1.5, eye.upper) * ramp(0.7, -0.4, eye.outside);
 }
 
 Colour lidColour(const EyePlace& eye, Colour skin) {
-    const double span = ramp(-0.1, 0.25, eye.outward) * ramp(1.22, 0.9, eye.outward);
-    skin *= mix(kWhite, {0.55, 0.42, 0.39},
-                span * (0.6 * falloff(eye.aboveCrease, 0.5) + 0.4 * falloff(eye.aboveCrease, 1.6)));
-    skin *= mix(kWhite, {0.88, 0.82, 0.81}, span * falloff(eye.belowLower - 4.8, 0.9) * ramp(1, 0.4, eye.outward));
-    skin *= mix(kWhite, {0.92, 0.78, 0.77}, falloff(eye.outside, 2.2));
+    const double span = ramp(-0.1, 0.35, eye.outward) * ramp(1.25, 0.9, eye.outward);
+    skin *= mix(kWhite, {0.48, 0.38, 0.35},
+                span * (0.55 * falloff(eye.aboveCrease, 0.5) + 0.3 * falloff(eye.aboveCrease, 1.6)));
+    skin *= mix(kWhite, {0.93, 0.9, 0.89}, span * falloff(eye.belowLower - 4.8, 0.9) * ramp(1, 0.4, eye.outward));
+    skin *= mix(kWhite, {0.8, 0.76, 0.76}, span * eye.upper * ramp(0.5, -0.5, eye.aboveCrease));
+ skin *= mix(kWhite, {0.76, 0.68, 0.69}, falloff(eye.outside, 3));
 
     // The lower lid shows its moist pink rim, with the roots of the lashes outside it.
     const double lashes = ramp(0.03, 0.35, eye.outward);
-    const double roots = falloff(eye.outside - 1.3, 0.7) * lashes * ramp(0.1, 0.9, eye.outward);
-    Colour lower = skin * mix(kWhite, {0.55, 0.5, 0.48}, roots);
-    lower = mix(lower, rgb(0xDCA79A), 0.75 * ramp(1, 0.5, eye.outside) * ramp(1.02, 0.8, eye.outward));
-    const double lashLine = ramp(0.9 + 0.8 * saturate(eye.outward), 0.3, eye.outside) * mix(0.45, 0.95, lashes);
+    const double roots = falloff(eye.outside - 1.3, 1.1) * lashes * ramp(0.1, 0.9, eye.outward);
+    Colour lower = skin * mix(kWhite, {0.52, 0.48, 0.47}, roots);
+    lower = mix(lower, skin * Colour{1.1, 1.15, 1.32}, 0.7 * ramp(1, 0.5, eye.outside) * ramp(0.98, 0.65, eye.outward));
+    const double lashLine = ramp(1.2 + 1.1 * saturate(eye.outward), 0.3, eye.outside) * mix(0.45, 0.95, lashes);
     return mix(lower, mix(skin, rgb(0x24150F), lashLine), eye.upper);
 }
 
 Colour irisColour(const Eyes& eyes, const EyePlace& eye) {
-    constexpr double kPupil = 0.33;
+    constexpr double kPupil = 0.35;
     const double radius = length(eye.fromIris) / eyes.irisRadius;
     const double angle = std::atan2(eye.fromIris.x, eye.fromIris.y) + (eye.at.x < 0 ? 10 : 20);
     const double fibres = 0.6 * noise(angle * 15, radius * 2.5, 30) + 0.5 * noise(angle * 6, radius * 5, 31);
     Colour colour = mix(eyes.irisInner, eyes.irisOuter, ramp(0.42, 0.72, radius + 0.09 * noise(angle * 4, 0, 32)));
-    colour = colour * (1 + 0.65 * fibres);
+    colour = colour * (1 + 0.5 * fibres + 0.3 * mottle(eye.at, 0.9, 36));
     // The cornea gathers the light on the side away from the lamp.
     colour = colour * (0.85 + 0.75 * dot(eye.fromIris, {0.35, 0.94}) / eyes.irisRadius);
-    colour = mix(colour, rgb(0x1C1D1E), 0.88 * ramp(0.74, 0.98, radius));
+    colour = mix(colour, rgb(0x1C1D1E), 0.88 * ramp(0.72, 1, radius));
     return mix(colour, rgb(0x060505), ramp(kPupil + 0.05, kPupil - 0.03, radius));
 }
 
 Colour eyeballColour(const Eyes& eyes, const EyePlace& eye) {
     const double fromIris = length(eye.fromIris) - eyes.irisRadius;
-    Colour white = mix(rgb(0xDDD9D8), rgb(0xCFB2AA), ramp(2, 9, fromIris));
+    Colour white = mix(rgb(0xC4BDBA), rgb(0x8E7A75), ramp(0.5, 8.5, fromIris));
     const double veins = falloff(noise(eye.at.x / 3, eye.at.y / 0.9, 33), 0.12) * ramp(1, 6, fromIris);
     white *= mix(kWhite, {0.97, 0.85, 0.84}, veins);
     white = white * (1 - 0.3 * falloff(fromIris, 0.9));
-    Colour colour = mix(irisColour(eyes, eye), white, ramp(-0.3, 0.35, fromIris));
-    const double tearDuct = ramp(0.15, 0.09, eye.outward - 0.012 * square(eye.at.y - eyes.upperLid.front().y + 0.6));
-    colour = mix(colour, rgb(0xC9877D), tearDuct);
-    colour *= mix(kWhite, {0.3, 0.26, 0.25}, falloff(eye.aboveUpper, 1.7));
-    return colour * mix(kWhite, {0.7, 0.56, 0.54}, falloff(eye.belowLower, 0.5));
+    Colour colour = mix(irisColour(eyes, eye), white, ramp(-0.25, 0.55, fromIris));
+    const double tearDuct = ramp(0.15, 0.09, eye.outward - 0.035 * (1 - falloff(eye.at.y - eyes.upperLid.front().y + 0.6, 1.8)));
+    colour = mix(colour, rgb(0xA86C64), tearDuct) * (1 - 0.5 * ramp(0.85, 1, eye.outward));
+    colour *= mix(kWhite, {0.22, 0.18, 0.17}, falloff(eye.aboveUpper, 2.5));
+    return colour * mix(kWhite, {0.6, 0.48, 0.46}, falloff(eye.belowLower, 0.7));
 }
 
 /// The studio's lamps as the wet eye mirrors them.
 double catchLights(const Eyes& eyes, const EyePlace& eye) {
-    const Vec fromKey = eye.fromIris - Vec{-1.55, -1.75};
+    const Vec fromKey = eye.fromIris - Vec{-1.7, -1.5};
     const double key =
-        ramp(1.1, 0.7, std::cbrt(std::pow(std::abs(fromKey.x), 3) + std::pow(std::abs(fromKey.y) * 1.15, 3)));
+        ramp(1, 0.45, std::cbrt(std::pow(std::abs(fromKey.x), 3) + std::pow(std::abs(fromKey.y) * 1.15, 3)));
     const double fill = falloff(length(eye.fromIris - Vec{2.7, -0.3}), 0.55);
     const double reflector = falloff(eye.fromIris.x, 2.8) * falloff(eye.fromIris.y - 3.3, 1);
     const double tearLine = falloff(eye.belowLower + 0.05, 0.2) * falloff(eye.fromIris.x - 1, 7) *
                             saturate(0.4 + noise(eye.at.x / 1.2, 0, 34));
     const double tearDuct = falloff(length(Vec{eye.aside, eye.at.y} - eyes.upperLid.front() - Vec{2.4, -0.4}), 0.4);
-    return (1.5 * key + 0.12 * fill + 0.022 * reflector + 0.3 * tearDuct) * ramp(0, -0.8, eye.outside) + 0.3 * tearLine;
+    return (1.2 * key + 0.02 * falloff(length(fromKey), 1.8) + 0.07 * fill + 0.022 * reflector + 0.3 * tearDuct) * ramp(0, -0.8, eye.outside) + 0.16 * tearLine;
 }
 
 }  // namespace
@@ -102,13 +103,13 @@ void addEyes(Surface& head, const Eyes& eyes) {
     const Vec reach = {eyes.irisCentre.x + 24, 22};
     Area::between(reach * -1, reach).each([&](int x, int y) {
         const EyePlace eye(eyes, placeOf(x, y));
-        const double open = ramp(0.18, -0.18, eye.outside);
+        const double open = ramp(0.25, -0.25, eye.outside);
         const double onBall = ramp(24, 18, length(eye.fromIris));
         head.depth(x, y) = mix(head.depth(x, y), lidDepth(eyes, eye, head.depth(x, y)), onBall);
         head.albedo(x, y) = lidColour(eye, head.albedo(x, y));
         head.grain(x, y) *= ramp(0, 9, eye.outside);
-        head.grain(x, y) += 0.022 * noise(eye.at.x / 5, eye.outside / 0.55, 35) * falloff(eye.outside - 4, 3.5);
-        head.gloss(x, y) *= ramp(0.5, 2.5, eye.outside) * (1 - 0.5 * falloff(eye.outside, 7));
+        head.grain(x, y) += 0.04 * noise(eye.at.x / 5, eye.outside / 0.55, 35) * falloff(eye.outside - 4, 3.5);
+        head.gloss(x, y) *= ramp(0.5, 2.5, eye.outside) * (1 - 0.2 * falloff(eye.outside, 7));
         if (eye.outside > 1) return;
         head.albedo(x, y) = mix(head.albedo(x, y), eyeballColour(eyes, eye), open);
         head.glint(x, y) = catchLights(eyes, eye);

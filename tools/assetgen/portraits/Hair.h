@@ -12,6 +12,7 @@ public:
 
     /// Raises `skyline` where the hair is thick enough to cast a shadow.
     void addTo(Plane<float>& skyline) const;
+    Plane<double> cover() const;
     void photograph(const Studio& studio, Plane<Colour>& picture) const;
 
 private:
@@ -22,10 +23,19 @@ private:
         double z = 0, cover = 0;
     };
 
+    struct Knot {
+        Vec place;
+        Colour colour;
+        double weight;
+    };
+
     void drawLock(const Hairstyle& style, const Tress& tress, double layer, Dice& dice);
-    void drawStrand(const std::vector<Vec>& path, Colour colour, double weight, double tilt);
+    void drawStrand(const std::vector<Knot>& strand, double tilt);
+    /// The cover (as x) and the z times the cover, both blurred.
+    Plane<Vec> blurredMass(double mm) const;
 
     Plane<Fibres> _fibres;
+ 
 };
 
 }  // namespace vizlume::portrait

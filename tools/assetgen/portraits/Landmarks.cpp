@@ -42,7 +42,7 @@ Vec across(const Curve& curve, double share, double offset = 0) {
 
 /// Eight equal steps along the outline, from the level of the eyes to the chin.
 void setJaw(Landmarks& marks, const Curve& outline) {
-    constexpr double kTop = 5;
+    constexpr double kTop = 4;
     std::vector<Vec> jaw = outline.resampled(2000).points();
     std::erase_if(jaw, [](Vec point) { return point.y < kTop; });
     std::vector<double> travelled = {0};
@@ -58,7 +58,7 @@ void setJaw(Landmarks& marks, const Curve& outline) {
 void setBrows(Landmarks& marks, const Brows& brows) {
     constexpr double kShares[] = {0.02, 0.28, 0.56, 0.82, 1};
     for (int i = 0; i < 5; ++i) {
-        marks.setPair(21 - i, 22 + i, mix(across(brows.bottom, kShares[i]), across(brows.top, kShares[i]), 0.65));
+        marks.setPair(21 - i, 22 + i, mix(across(brows.bottom, kShares[i]), across(brows.top, kShares[i]), 0.75));
     }
 }
 

@@ -4,8 +4,7 @@ namespace vizlume::portrait {
 namespace {
 
 // Sections through the lips: x is 0 at the seam and 1 at the edge of the red, y is the height.
-const Curve kUpperSection = {{0.001, -1.4}, {0.15, 0.1}, {0.5, 1.7},  {1, 2.5},
-                             {1.4, 1.7},    {2.2, 0.5},  {3.2, 0.03}, {3.6, 0}};
+const Curve kUpperSection = {{0.001, -1.4}, {0.15, 0.2}, {0.5, 2}, {0.9, 2.7}, {1.4, 1.8}, {2.2, 0.55},  {3.2, 0.03}, {3.6, 0}};
 const Curve kLowerSection = {{0.001, -1.4}, {0.12, 0.6}, {0.35, 2.5},  {0.62, 3},
                              {1, 1.6},      {1.35, 0.2}, {1.8, -0.15}, {2.4, 0}};
 
@@ -27,22 +26,22 @@ void addLips(Surface& head, const Lips& lips) {
         const double swell = square(std::max(0.0, 1 - std::pow(outward / 1.1, 2.6)));
         head.depth(x, y) += (lower ? kLowerSection : kUpperSection).yAt(fromSeam / body) * swell * lips.fullness;
 
-        const double softness = lower ? 1.1 : 0.6;
+        const double softness = lower ? 1.6 : 0.95;
         const double red =
-            ramp(softness, -softness, fromSeam - thickness + 0.2 * mottle(at, 1, 21)) * ramp(1.02, 0.82, outward);
+            ramp(softness, -softness, fromSeam - thickness + 0.2 * mottle(at, 1, 21)) * ramp(1.04, 0.72, outward);
         const double fan = at.x * (1 - 0.014 * fromSeam) + 0.25 * mottle(at, 2, 22);
         const double lines = noise(fan / 0.55, below / 4.5, 23) * 0.6 + noise(fan / 1.3, below / 7, 24) * 0.5;
-        Colour colour = lips.colour * (kWhite + Colour{0.05, 0.1, 0.1} * (lines + 0.7 * mottle(at, 2.5, 25)));
-        colour *= lower ? mix(Colour{1.1, 1.14, 1.14}, Colour{0.95, 0.98, 0.94}, ramp(0.4, 1, fromSeam / thickness))
-                        : Colour{0.92, 0.9, 0.9};
-        colour *= mix(kWhite, {0.72, 0.66, 0.64}, ramp(0.4, 1, outward));
-        colour *= mix(kWhite, {0.8, 0.55, 0.58}, falloff(fromSeam, 1.5));
+        Colour colour = lips.colour * (kWhite + Colour{0.07, 0.12, 0.12} * (lines + 0.7 * mottle(at, 2.5, 25)));
+        colour *= lower ? mix(Colour{1.05, 1.05, 1.06}, Colour{0.95, 0.98, 0.94}, ramp(0.4, 1, fromSeam / thickness))
+                        : mix(Colour{0.8, 0.76, 0.76}, Colour{1, 1.02, 1}, ramp(0.2, 1, fromSeam / thickness));
+        colour *= mix(kWhite, {0.58, 0.56, 0.54}, ramp(0.25, 1, outward));
+        colour *= mix(kWhite, {0.72, 0.52, 0.54}, falloff(fromSeam, 1.7));
         head.albedo(x, y) = mix(head.albedo(x, y), colour, red);
-        head.grain(x, y) = mix(head.grain(x, y), 0.05 * lines + 0.012 * mottle(at, 0.5, 26), red);
-        head.gloss(x, y) = mix(head.gloss(x, y), lower ? 1.9 : 0.9, red);
+        head.grain(x, y) = mix(head.grain(x, y), 0.11 * lines + 0.012 * mottle(at, 0.5, 26), red);
+        head.gloss(x, y) = mix(head.gloss(x, y), lower ? 1.9 : 0.8, red);
 
-        const double gap = falloff(fromSeam, 0.42 + 0.25 * falloff(outward - 0.9, 0.15)) * ramp(1.08, 0.94, outward);
-        head.albedo(x, y) *= mix(kWhite, {0.17, 0.1, 0.1}, gap);
+        const double gap = falloff(fromSeam, 0.4 + 0.1 * noise(at.x / 2, 3, 27) + 0.25 * falloff(outward - 0.9, 0.15)) * ramp(1.08, 0.94, outward);
+        head.albedo(x, y) *= mix(kWhite, {0.26, 0.15, 0.15}, gap);
         head.gloss(x, y) *= 1 - falloff(fromSeam, 1.2) * ramp(1.1, 0.9, outward);
     });
 }
@@ -52,18 +51,18 @@ void addLips(Surface& head, const Lips& lips) {
 void addMouth(Surface& head, const Lips& lips) {
     const Vec corner = lips.seam.back();
     const double bow = lips.top.front().y, foot = lips.bottom.front().y;
-    const Mark cornerPit = {corner.x + 0.6, corner.y - 0.3, 2.6, 2.4};
+    const Mark cornerPit = {corner.x + 0.3, corner.y - 0.1, 3.2, 2.6};
     const Relief reliefs[] = {
-        {{0, bow - 4.5, 3, 5.5}, -0.7},     // philtrum
+        {{0, bow - 3.8, 3.2, 5}, -0.75},     // philtrum
         {{5, bow - 5.5, 6, 2.2, 80}, 0.4},  // its ridges
-        {cornerPit, -1.1},
+        {cornerPit, -1.3},
         {{corner.x + 5, corner.y - 1, 8, 4, 90, 1.5}, 0.7},  // the knot of muscle beside the corner
-        {{0, foot + 4.5, 14, 3.8, 0, 1.5}, -1.1},            // the hollow above the chin
+        {{0, foot + 4.5, 14, 4.4, 0, 1.5}, -0.8},            // the hollow above the chin
     };
     head.sculpt(reliefs);
     const Tint tints[] = {
-        {cornerPit, {0.8, 0.72, 0.7}},
-        {{0, foot + 2.5, 12, 2.6}, {0.92, 0.9, 0.88}},
+        {cornerPit, {0.66, 0.6, 0.58}},
+        {{0, foot + 2.5, 12, 2.6}, {0.93, 0.9, 0.89}},
         {{0, bow - 1.9, 11, 1.1}, {1.04, 1.06, 1.06}},
     };
     head.glaze(tints);

@@ -13,7 +13,8 @@ namespace vizlume::portrait {
 struct Complexion {
     Colour colour;
     double weathering;  ///< The strength of pores and blotches; 1 is smooth young skin.
-    int freckles;
+    double gloss;
+ int freckles;
     std::vector<Vec> moles;  ///< z is the radius.
     std::vector<Tint> tints;
 };
@@ -34,7 +35,8 @@ struct Brows {
 };
 
 struct Nose {
-    std::vector<Rod> form;
+    Curve height, width;  ///< Of the ridge; x is the distance down the face.
+    std::vector<Rod> cartilage;
     Vec tip;
     Vec base;  ///< Where the column between the nostrils meets the lip.
     Vec wing;  ///< Where a wing's lower edge meets the lip.
@@ -56,6 +58,9 @@ struct Tress {
     double rootSpread;  ///< Locks start anywhere in this first fraction of the guides,
     double length;      ///< and run along about this fraction of them.
     double unrest;      ///< How far locks wander from the guides.
+    double wave = 0;    ///< The depth of the waves toward the ends.
+    double rootFade = 0;  ///< The hair thins out over this distance toward the start of the guides,
+    double edgeFade = 0;  ///< and over this share of its width toward the first guide.
     double shade = 1;   ///< Scales the colour.
     double weight = 1;  ///< Scales the thickness of the hairs.
 };

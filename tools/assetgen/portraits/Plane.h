@@ -15,12 +15,18 @@ constexpr double kPixelsPerMm = 4;
 constexpr double kPixel = 1 / kPixelsPerMm;
 constexpr Vec kOriginPixel = {kPictureWidth / 2, 750};
 
-inline Vec toPixels(Vec place) {
-    return place * kPixelsPerMm + kOriginPixel;
+/// Nobody is symmetric or sits quite straight: how far the drawing at a place is shifted off its mirror-true plan.
+inline Vec askew(Vec place) {
+    const double face = ramp(-30, 70, place.y), body = ramp(105, 230, place.y);
+    return {0.7 * face * (1 - body) - 4 * body, place.x * (0.006 - 0.02 * face * (1 - body) + 0.035 * body)};
 }
+
 inline Vec placeOf(int x, int y) {
-    return (Vec{x + 0.5, y + 0.5} - kOriginPixel) * kPixel;
+    const Vec seen = (Vec{x + 0.5, y + 0.5} - kOriginPixel) * kPixel;
+    return seen - askew(seen);
 }
+
+inline Vec toPixels(Vec place) { return (place + askew(place + askew(place))) * kPixelsPerMm + kOriginPixel; }
 
 /// Pixels of the picture, without the right and bottom edge. By default all of them.
 struct Area {
@@ -28,8 +34,9 @@ struct Area {
 
     /// The part of the picture between two corners in millimetres.
     static Area between(Vec topLeft, Vec bottomRight) {
-        const Vec from = toPixels(topLeft), to = toPixels(bottomRight);
-        return Area{int(from.x), int(from.y), int(to.x) + 1, int(to.y) + 1}.within({});
+        const Vec a = toPixels(topLeft), b = toPixels({bottomRight.x, topLeft.y});
+        const Vec c = toPixels({topLeft.x, bottomRight.y}), d = toPixels(bottomRight);
+        return Area{int(std::min(a.x, c.x)), int(std::min(a.y, b.y)), int(std::max(b.x, d.x)) + 1, int(std::max(c.y, d.y)) + 1}.within({});
     }
     Area within(Area other) const {
         return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),

@@ -7,8 +7,11 @@ namespace vizlume::portrait {
 namespace {
 
 constexpr float kBehindEverything = -135;
-constexpr double kSkinScatter = 1.7;
-constexpr double kClothScatter = 0.3;
+// Red light travels furthest under the skin, which warms the edges of shadows. The neck lies in the long shadow of the
+// head, where single lamps would show as steps.
+constexpr Studio::Scatter kFaceScatter = {1.6, {0.55, 0.35, 0.3}};
+constexpr Studio::Scatter kNeckScatter = {2, {0.95, 0.88, 0.85}};
+constexpr Studio::Scatter kClothScatter = {1.5, {0.6, 0.6, 0.6}};
 
 void addTo(Plane<float>& skyline, const Surface& surface) {
     surface.area.each([&](int x, int y) {
@@ -26,9 +29,18 @@ Plane<Colour> backdrop(Colour paper) {
     return picture;
 }
 
+/// The lens is focused on the eyes: ears, far hair and shoulders are a little soft.
+void focus(Plane<Colour>& picture) {
+    const Plane<Colour> soft = picture.blurred(0.36);
+    picture.area().each([&](int x, int y) {
+        const double fromFace = length((placeOf(x, y) - Vec{0, 15}) * Vec{1, 0.66});
+        picture(x, y) = mix(picture(x, y), soft(x, y), mix(0.1, 0.55, ramp(55, 125, fromFace)));
+    });
+}
+
 /// Like film, rolls highlights off instead of clipping them, then encodes as sRGB. `dither` is in output steps.
 int develop(double light, double dither) {
-    constexpr double kKnee = 0.55;
+    constexpr double kKnee = 0.62;
     if (light > kKnee) light = kKnee + (1 - kKnee) * std::tanh((light - kKnee) / (1 - kKnee));
     const double encoded = light < 0.0031308 ? 12.92 * light : 1.055 * std::pow(light, 1 / 2.4) - 0.055;
     return int(std::clamp(255 * encoded + 0.5 + dither, 0.0, 255.0));
@@ -37,28 +49,36 @@ int develop(double light, double dither) {
 }  // namespace
 
 QImage renderPortrait(const Person& person) {
-    const Surface neck = makeNeck(person), clothes = makeClothes(person.figure, neck);
-    const Surface ears = makeEars(person), head = makeHead(person);
+    Surface torso = makeTorso(person.figure), clothes = makeClothes(person.figure, torso);
+    Surface neck = makeNeck(person.complexion, std::move(torso), clothes);
+    Surface ears = makeEars(person), head = makeHead(person);
     const Hair hairBehind(person.hair, person.hair.behind), hairInFront(person.hair, person.hair.inFront);
 
-    Plane<float> skyline({}, kBehindEverything);
+    const Plane<double> nearHair = hairInFront.cover().blurred(7), nearHead = head.cover.blurred(8);
+    for (Surface* surface : {&neck, &clothes, &ears, &head}) surface->shelter(nearHair, 1);
+    for (Surface* surface : {&neck, &ears}) surface->shelter(nearHead, 0.5);
+    
+
+ Plane<float> skyline({}, kBehindEverything);
     hairBehind.addTo(skyline);
     for (const Surface* surface : {&neck, &clothes, &ears, &head}) addTo(skyline, *surface);
     hairInFront.addTo(skyline);
-    const Studio studio(skyline);
+    const Studio studio(std::move(skyline));
 
     Plane<Colour> picture = backdrop(person.backdrop);
     hairBehind.photograph(studio, picture);
-    studio.photograph(neck, kSkinScatter, picture);
+    studio.photograph(neck, kNeckScatter, picture);
     studio.photograph(clothes, kClothScatter, picture);
-    studio.photograph(ears, kSkinScatter, picture);
-    studio.photograph(head, kSkinScatter, picture);
+    studio.photograph(ears, kFaceScatter, picture);
+    studio.photograph(head, kFaceScatter, picture);
     hairInFront.photograph(studio, picture);
 
-    QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
+    focus(picture);
+
+ QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
     QRgb* const pixels = reinterpret_cast<QRgb*>(image.bits());
     picture.area().each([&](int x, int y) {
-        const Colour light = picture(x, y);
+        const Colour light = picture(x, y) * (1 + 0.025 * latticeNoise(x, y, 62));
         const double dither = 0.5 * latticeNoise(x, y, 61);
         pixels[y * kPictureWidth + x] =
             qRgb(develop(light.x, dither), develop(light.y, dither), develop(light.z, dither));

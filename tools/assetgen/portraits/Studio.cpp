@@ -11,11 +11,14 @@ struct Softbox {
 };
 
 constexpr Softbox kSoftboxes[] = {
-    {-24, 27, 21, 14, {0.86, 0.85, 0.84}},  // key
-    {38, 6, 26, 7, {0.2, 0.205, 0.22}},     // fill
-    {0, -36, 22, 4, {0.11, 0.1, 0.09}},     // reflector
-    {0, 12, 76, 11, {0.25, 0.25, 0.265}},   // the room
+    {-23, 31, 21, 16, {1.2, 1.2, 1.19}},  // key
+    {36, 6, 24, 5, {0.16, 0.165, 0.165}},     // fill
+    {0, -36, 20, 3, {0.085, 0.078, 0.068}},     // reflector
+    {0, 16, 78, 11, {0.19, 0.195, 0.195}},   // the room
 };
+
+/// What the sitter throws back into their own shadows.
+constexpr Colour kBounce = {0.028, 0.025, 0.017};
 
 std::vector<Studio::Lamp> sampleSoftboxes() {
     constexpr double kGoldenAngle = 137.5078;
@@ -55,7 +58,7 @@ Plane<std::uint8_t> castShadows(const Plane<float>& skyline, Vec toward) {
                 continue;
             }
             const double thrown = mix(straight.thrown, slanted.thrown, diagonal) + stride;
-            reach(x, y) = std::uint8_t(255 * ramp(0.6 + 0.4 * thrown, 0, top - z));
+            reach(x, y) = std::uint8_t(255 * ramp(0.5 + 0.16 * thrown, 0, top - z));
             current[column + 1] = {top, thrown};
         }
         std::swap(previous, current);
@@ -68,44 +71,46 @@ double sheen(double facingHalfway) {
     const auto lobe = [facingHalfway](double roughness) {
         return square(roughness / (1 + (square(roughness) - 1) * square(facingHalfway)));
     };
-    return 0.0075 * lobe(0.36) + 0.0019 * lobe(0.17);
+    return 0.0065 * lobe(0.27) + 0.002 * lobe(0.14);
 }
 
 }  // namespace
 
-Studio::Studio(const Plane<float>& skyline) : _lamps(sampleSoftboxes()), _reach(_lamps.size()) {
-    parallelFor(int(_lamps.size()), [&](int i) { _reach[i] = castShadows(skyline, _lamps[i].toward); });
+Studio::Studio(Plane<float> skyline) : _skyline(std::move(skyline)), _lamps(sampleSoftboxes()), _reach(_lamps.size()) {
+    parallelFor(int(_lamps.size()), [&](int i) { _reach[i] = castShadows(_skyline, _lamps[i].toward); });
 }
 
-void Studio::photograph(const Surface& surface, double scatter, Plane<Colour>& picture) const {
+void Studio::photograph(const Surface& surface, const Scatter& scatter, Plane<Colour>& picture) const {
     Plane<Colour> diffuse(surface.area), mirrored(surface.area);
     surface.area.each([&](int x, int y) {
         if (surface.cover(x, y) < 1e-3) return;
         const Vec slope = surface.depth.slope(x, y), roughness = surface.grain.slope(x, y);
-        const Vec normal = normalOf(slope + roughness * 0.35), facet = normalOf(slope + roughness);
+        const Vec normal = normalOf(slope + roughness * 0.5), facet = normalOf(slope + roughness);
         Colour light, shine;
-        eachLamp(x, y, [&](const Lamp& lamp, double share) {
+        // The lamps' reach is known for the skyline only; what lies well behind it is in the dark.
+        const double exposed = mix(0.3, 1.0, ramp(16, 4, _skyline(x, y) - surface.depth(x, y)));
+ eachLamp(x, y, [&](const Lamp& lamp, double share) {
             const double facing = dot(normal, lamp.toward);
             if (facing <= 0) return;
             light += lamp.power * (share * facing);
             if (surface.gloss(x, y) > 0) shine += lamp.power * (share * sheen(dot(facet, lamp.halfway)));
         });
-        // What lies in shadow is lit by its surroundings, and so in its own colour.
-        const Colour bounce = surface.albedo(x, y) * Colour{0.3, 0.24, 0.2} * (1 - saturate(light.y));
-        diffuse(x, y) = (light + bounce) * surface.cover(x, y);
-        mirrored(x, y) = shine * surface.gloss(x, y) + kWhite * surface.glint(x, y);
+        diffuse(x, y) = (light * exposed + kBounce) * surface.cover(x, y);
+        mirrored(x, y) = shine * Colour{0.92, 1, 1.12} * (surface.gloss(x, y) * exposed) + kWhite * surface.glint(x, y);
     });
 
-    // Red light travels furthest under the skin, which warms the edges of shadows.
-    constexpr Colour kScatteredShare = {0.62, 0.36, 0.27};
-    const Plane<Colour> scattered = diffuse.blurred(scatter);
-    const Plane<double> scatteredCover = surface.cover.blurred(scatter);
+    
+    const Plane<Colour> scattered = diffuse.blurred(scatter.distance);
+    const Plane<double> scatteredCover = surface.cover.blurred(scatter.distance);
     surface.area.each([&](int x, int y) {
         const double cover = surface.cover(x, y);
         if (cover < 1e-3) return;
         const Colour direct = diffuse(x, y) / cover;
-        const Colour light = direct + (scattered(x, y) / scatteredCover(x, y) - direct) * kScatteredShare;
-        picture(x, y) = mix(picture(x, y), surface.albedo(x, y) * light + mirrored(x, y), cover);
+        const Colour light = direct + (scattered(x, y) / scatteredCover(x, y) - direct) * scatter.share;
+        // Dim light has bounced about before it leaves, and has taken on more of the surface's colour.
+        const Colour albedo = surface.albedo(x, y), hue = albedo / std::max({albedo.x, albedo.y, albedo.z});
+        const Colour deepened = albedo * mix(kWhite, hue, 0.75 * (1.05 - std::min(light.y, 1.25)));
+        picture(x, y) = mix(picture(x, y), deepened * light + mirrored(x, y), cover);
     });
 }
 

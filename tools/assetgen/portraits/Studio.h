@@ -16,8 +16,14 @@ public:
         Colour power;
     };
 
+    /// How light spreads beneath a surface.
+    struct Scatter {
+        double distance;
+        Colour share;
+    };
+
     /// `skyline` is the z of whatever is nearest to the camera; all behind it counts as solid.
-    explicit Studio(const Plane<float>& skyline);
+    explicit Studio(Plane<float> skyline);
 
     /// Calls `receive(lamp, share)` for each lamp of which some share reaches a pixel.
     template <class Receive>
@@ -27,11 +33,12 @@ public:
         }
     }
 
-    /// Lights a surface and lays it over `picture`. Light spreads about `scatter` millimetres beneath it.
-    void photograph(const Surface& surface, double scatter, Plane<Colour>& picture) const;
+    /// Lights a surface and lays it over `picture`.
+    void photograph(const Surface& surface, const Scatter& scatter, Plane<Colour>& picture) const;
 
 private:
-    std::vector<Lamp> _lamps;
+    Plane<float> _skyline;
+ std::vector<Lamp> _lamps;
     std::vector<Plane<std::uint8_t>> _reach;
 };
 

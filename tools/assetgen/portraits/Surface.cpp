@@ -9,7 +9,7 @@ namespace vizlume::portrait {
 namespace {
 
 Area areaAround(const Curve& halfOutline) {
-    constexpr double kMargin = 4;
+    constexpr double kMargin = 24;  // Room for the cover to be blurred.
     const auto [top, bottom] = std::ranges::minmax(halfOutline.points(), {}, &Vec::y);
     const double reach = std::ranges::max(halfOutline.points(), {}, &Vec::x).x + kMargin;
     return Area::between({-reach, top.y - kMargin}, {reach, bottom.y + kMargin});
@@ -115,6 +115,14 @@ void Surface::glaze(std::span<const Tint> tints) {
 
 void Surface::polish(const Mark& mark, double extraGloss) {
     stamp(area, mark, [&](int x, int y, double strength) { gloss(x, y) *= 1 + extraGloss * strength; });
+}
+
+void Surface::shelter(const Plane<double>& nearby, double strength) {
+    area.within(nearby.area()).each([&](int x, int y) {
+        const double hidden = strength * saturate(1.7 * nearby(x, y));
+        albedo(x, y) *= mix(kWhite, {0.38, 0.31, 0.27}, hidden);
+        gloss(x, y) *= 1 - hidden;
+    });
 }
 
 void Surface::drawHair(const Curve& hair, Colour colour, double weight) {

@@ -44,6 +44,8 @@ struct Surface {
     void sculpt(std::span<const Rod> rods);
     void glaze(std::span<const Tint> tints);
     void polish(const Mark& mark, double extraGloss);
+    /// Darkens the surface beside something that keeps stray light from it. `nearby` is that thing's cover, blurred.
+    void shelter(const Plane<double>& nearby, double strength);
     /// Paints one short hair that tapers to its tip. `weight` is its thickness in pixels at the root, at most about 1.
     void drawHair(const Curve& hair, Colour colour, double weight);
 
