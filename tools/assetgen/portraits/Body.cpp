@@ -4,14 +4,16 @@ namespace vizlume::portrait {
 namespace {
 
 constexpr Relief kClothFolds[] = {
-    {{112, 262, 48, 6, 104, 5}, -3.5}, {{98, 280, 40, 7, 112, -3}, 2.5}, {{128, 235, 34, 4, 96, 3}, -2.5},
-      {{0, 285, 22, 46}, -3},           {{96, 186, 26, 4, 58, 3}, -1.2},
+    {{112, 262, 48, 6, 104, 5}, -3.5}, {{98, 280, 40, 7, 112, -3}, 2.5},
+    {{128, 235, 34, 4, 96, 3}, -2.5},  {{0, 285, 22, 46}, -3},
+    {{96, 186, 26, 4, 58, 3}, -1.2},
 };
 
 /// Soft folds that hang from the shoulders toward the middle of the chest.
 double drapeAt(Vec at) {
     const double across = at.x + 0.45 * (at.y - 200) * std::tanh(at.x / 60) + 7 * mottle(at, 45, 44);
-    return 2 * noise(across / 24, at.y / 85, 40) + 0.8 * noise(across / 9, at.y / 50, 45) * saturate(0.5 + mottle(at, 60, 48));
+    return 2 * noise(across / 24, at.y / 85, 40) +
+           0.8 * noise(across / 9, at.y / 50, 45) * saturate(0.5 + mottle(at, 60, 48));
 }
 
 /// The height of knitted stitches, from 0 to 1, in columns `pitch` millimetres apart.
@@ -43,7 +45,7 @@ Surface makeNeck(const Complexion& complexion, Surface torso, const Surface& clo
 
 Surface makeClothes(const Figure& figure, const Surface& torso) {
     constexpr double kThickness = 2;
- constexpr int kStandOff = int(kThickness * kPixelsPerMm);
+    constexpr int kStandOff = int(kThickness * kPixelsPerMm);
     const Curve neckline = figure.neckline.resampled(28);
     Surface cloth = torso;
     cloth.depth = torso.depth.blurred(3.5);
@@ -52,20 +54,24 @@ Surface makeClothes(const Figure& figure, const Surface& torso) {
         const Vec at = placeOf(x, y);
         const double inside = neckline.offsetOf({std::abs(at.x), at.y});
         // The cloth stands a little above the shoulders.
-        cloth.cover(x, y) = torso.cover.nearest(x + (at.x < 0 ? kStandOff : -kStandOff), y + kStandOff) * ramp(-0.3, 0.3, inside);
+        cloth.cover(x, y) =
+            torso.cover.nearest(x + (at.x < 0 ? kStandOff : -kStandOff), y + kStandOff) * ramp(-0.3, 0.3, inside);
         if (cloth.cover(x, y) < 1e-4) return;
- const double rib = std::atan2(at.x, at.y - figure.neckline.back().y + 15) * 62;
- const double onCollar = ramp(0.4, -0.4, inside - figure.collarWidth);
+        const double rib = std::atan2(at.x, at.y - figure.neckline.back().y + 15) * 62;
+        const double onCollar = ramp(0.4, -0.4, inside - figure.collarWidth);
         const double sleeve = std::abs(at.x) - 134 + 14 * ramp(170, 290, at.y);
- const double seam = falloff(inside - figure.collarWidth, 0.9) + 0.5 * falloff(sleeve, 0.9);
-        const double drape = drapeAt(at) * ramp(4, 40, inside) + 0.3 * noise(rib / 5, 0, 46) * falloff(inside - figure.collarWidth - 3, 6);
+        const double seam = falloff(inside - figure.collarWidth, 0.9) + 0.5 * falloff(sleeve, 0.9);
+        const double drape = drapeAt(at) * ramp(4, 40, inside) +
+                             0.3 * noise(rib / 5, 0, 46) * falloff(inside - figure.collarWidth - 3, 6);
         cloth.depth(x, y) += kThickness * ramp(-1.5, 1.5, inside) + 0.6 * onCollar - 0.6 * seam + drape;
 
         const double wale = at.x * (1 + 0.0006 * (300 - at.y)) + 0.5 * drape + 0.2 * mottle(at, 5, 41);
-        
+
         const double stitch = mix(knit(wale, at.y, 1.5), knit(rib, inside, 1.9), onCollar);
-        const double heather = 0.03 * mottle(at, 6, 47) + 0.13 * noise(at.x / 2.2, at.y / 0.5, 42) + 0.1 * mottle(at, 0.5, 43);
-        cloth.albedo(x, y) = figure.cloth * ((0.82 + 0.3 * stitch + heather) * (1 - 0.3 * seam) * mix(1.0, 0.6, ramp(170, 330, at.y)));
+        const double heather =
+            0.03 * mottle(at, 6, 47) + 0.13 * noise(at.x / 2.2, at.y / 0.5, 42) + 0.1 * mottle(at, 0.5, 43);
+        cloth.albedo(x, y) =
+            figure.cloth * ((0.82 + 0.3 * stitch + heather) * (1 - 0.3 * seam) * mix(1.0, 0.6, ramp(170, 330, at.y)));
         cloth.grain(x, y) = 0.08 * stitch;
         cloth.gloss(x, y) = 0;
     });

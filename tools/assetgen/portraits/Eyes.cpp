@@ -47,7 +47,7 @@ Colour lidColour(const EyePlace& eye, Colour skin) {
                 span * (0.55 * falloff(eye.aboveCrease, 0.5) + 0.3 * falloff(eye.aboveCrease, 1.6)));
     skin *= mix(kWhite, {0.93, 0.9, 0.89}, span * falloff(eye.belowLower - 4.8, 0.9) * ramp(1, 0.4, eye.outward));
     skin *= mix(kWhite, {0.8, 0.76, 0.76}, span * eye.upper * ramp(0.5, -0.5, eye.aboveCrease));
- skin *= mix(kWhite, {0.76, 0.68, 0.69}, falloff(eye.outside, 3));
+    skin *= mix(kWhite, {0.76, 0.68, 0.69}, falloff(eye.outside, 3));
 
     // The lower lid shows its moist pink rim, with the roots of the lashes outside it.
     const double lashes = ramp(0.03, 0.35, eye.outward);
@@ -78,7 +78,8 @@ Colour eyeballColour(const Eyes& eyes, const EyePlace& eye) {
     white *= mix(kWhite, {0.97, 0.85, 0.84}, veins);
     white = white * (1 - 0.3 * falloff(fromIris, 0.9));
     Colour colour = mix(irisColour(eyes, eye), white, ramp(-0.25, 0.55, fromIris));
-    const double tearDuct = ramp(0.15, 0.09, eye.outward - 0.035 * (1 - falloff(eye.at.y - eyes.upperLid.front().y + 0.6, 1.8)));
+    const double tearDuct =
+        ramp(0.15, 0.09, eye.outward - 0.035 * (1 - falloff(eye.at.y - eyes.upperLid.front().y + 0.6, 1.8)));
     colour = mix(colour, rgb(0xA86C64), tearDuct) * (1 - 0.5 * ramp(0.85, 1, eye.outward));
     colour *= mix(kWhite, {0.22, 0.18, 0.17}, falloff(eye.aboveUpper, 2.5));
     return colour * mix(kWhite, {0.6, 0.48, 0.46}, falloff(eye.belowLower, 0.7));
@@ -94,7 +95,9 @@ double catchLights(const Eyes& eyes, const EyePlace& eye) {
     const double tearLine = falloff(eye.belowLower + 0.05, 0.2) * falloff(eye.fromIris.x - 1, 7) *
                             saturate(0.4 + noise(eye.at.x / 1.2, 0, 34));
     const double tearDuct = falloff(length(Vec{eye.aside, eye.at.y} - eyes.upperLid.front() - Vec{2.4, -0.4}), 0.4);
-    return (1.2 * key + 0.02 * falloff(length(fromKey), 1.8) + 0.07 * fill + 0.022 * reflector + 0.3 * tearDuct) * ramp(0, -0.8, eye.outside) + 0.16 * tearLine;
+    return (1.2 * key + 0.02 * falloff(length(fromKey), 1.8) + 0.07 * fill + 0.022 * reflector + 0.3 * tearDuct) *
+               ramp(0, -0.8, eye.outside) +
+           0.16 * tearLine;
 }
 
 }  // namespace

@@ -49,14 +49,16 @@ void addLashes(Surface& head, const Eyes& eyes, double side, Dice& dice) {
         for (int i = 0; i < 3; ++i) {
             const Vec root = rootOn(eyes.upperLid, middle + dice.bell(0.012), dice.uniform(-0.8, 0.6));
             // Seen from the front a lash first runs sideways, then curls up.
-            head.drawHair(bentHair(root, side, length, fan + 55 * ramp(0.25, 0.7, middle), fan), colour, dice.uniform(0.5, 1));
+            head.drawHair(bentHair(root, side, length, fan + 55 * ramp(0.25, 0.7, middle), fan), colour,
+                          dice.uniform(0.5, 1));
         }
     }
-    for (int i = 0; i < 44; ++i) { const double along = 0.2 + 0.8 * std::pow((i + dice.uniform(-1, 1) + 1) / 45, 0.75);
+    for (int i = 0; i < 44; ++i) {
+        const double along = 0.2 + 0.8 * std::pow((i + dice.uniform(-1, 1) + 1) / 45, 0.75);
         const double fan = mix(112.0, 42.0, along) + dice.bell(9);
         const double length = eyes.lashLength * mix(0.22, 0.5, along) * dice.uniform(0.6, 1.1);
-        head.drawHair(bentHair(rootOn(eyes.lowerLid, along, dice.uniform(0.7, 1.4)), side, length, fan - 12, fan + 8), colour,
-                      dice.uniform(0.35, 0.8) * (0.3 + 0.7 * along));
+        head.drawHair(bentHair(rootOn(eyes.lowerLid, along, dice.uniform(0.7, 1.4)), side, length, fan - 12, fan + 8),
+                      colour, dice.uniform(0.35, 0.8) * (0.3 + 0.7 * along));
     }
 }
 
@@ -73,8 +75,8 @@ void addStubble(Surface& head, const Person& person, Dice& dice) {
     head.area.each([&](int x, int y) {
         const Vec at = placeOf(x, y);
         const double beard = beardAt({std::abs(at.x), at.y}, person.lips);
- head.albedo(x, y) *= mix(kWhite, {0.68, 0.71, 0.75}, beard);
- head.gloss(x, y) *= 1 - 0.6 * beard;
+        head.albedo(x, y) *= mix(kWhite, {0.68, 0.71, 0.75}, beard);
+        head.gloss(x, y) *= 1 - 0.6 * beard;
     });
     for (int i = 0; i < person.stubble; ++i) {
         const Vec root = {dice.uniform(0, 70), dice.uniform(10, 122)};
@@ -89,7 +91,7 @@ void addStubble(Surface& head, const Person& person, Dice& dice) {
 
 void addFacialHair(Surface& head, const Person& person) {
     shadeUnderBrows(head, person.brows);
- Dice dice(2);
+    Dice dice(2);
     for (const double side : kSides) {
         addBrow(head, person.brows, side, dice);
         addLashes(head, person.eyes, side, dice);

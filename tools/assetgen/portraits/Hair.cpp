@@ -35,11 +35,11 @@ double power32(double value) {
 }  // namespace
 
 Hair::Hair(const Hairstyle& style, const std::vector<Tress>& tresses) : _fibres(areaOf(tresses)) {
- for (std::size_t i = 0; i < tresses.size(); ++i) {
+    for (std::size_t i = 0; i < tresses.size(); ++i) {
         Dice dice(i + 3);
         for (int lock = 0; lock < tresses[i].locks; ++lock)
-            drawLock(style, tresses[i], (lock + 1.0) / tresses[i].locks, dice); }
- 
+            drawLock(style, tresses[i], (lock + 1.0) / tresses[i].locks, dice);
+    }
 }
 
 void Hair::drawLock(const Hairstyle& style, const Tress& tress, double layer, Dice& dice) {
@@ -61,8 +61,10 @@ void Hair::drawLock(const Hairstyle& style, const Tress& tress, double layer, Di
         const double freedom = tress.unrest * mix(0.35, 1.0, double(i) / steps);
         const double lift = 5 * (layer - 0.7) + 2.2 * noise(across * 11, t * 3.5, 51) +
                             tress.unrest * 0.5 * noise(travelled.back() / 30, 9, seed);
-        const double phase = 2 * kPi * (place.y / 88 + 0.55 * noise(across * 3.5, place.x < 0 ? 0 : 5, 53) + 0.07 * noise(0, 0, seed));
-        const Vec wave = (sideways.back() * std::sin(phase) + Vec{0, 0, std::cos(phase)}) * (tress.wave * ramp(-10, 130, place.y));
+        const double phase =
+            2 * kPi * (place.y / 88 + 0.55 * noise(across * 3.5, place.x < 0 ? 0 : 5, 53) + 0.07 * noise(0, 0, seed));
+        const Vec wave =
+            (sideways.back() * std::sin(phase) + Vec{0, 0, std::cos(phase)}) * (tress.wave * ramp(-10, 130, place.y));
         spine.push_back(place + wave + sideways.back() * (freedom * (0.6 * sway + stray * layer)) + Vec{0, 0, lift});
     }
 
@@ -74,8 +76,10 @@ void Hair::drawLock(const Hairstyle& style, const Tress& tress, double layer, Di
         const double offset = dice.bell(0.5), frizz = 0.3 + 3 * std::pow(dice.uniform(), 9);
         const int last = steps - int(dice.uniform() * steps * 0.16);
         const double slip = lockSlip + dice.uniform(-1.2, 1.2), hairBlond = blond + dice.bell(0.2);
-        const double shade = tress.shade * mix(0.55, 1.1, layer) * std::exp(lockShade + dice.bell(0.42) - 0.5 * square(offset));
-        const double weight = density * dice.uniform(0.55, 1) / (0.9 + 0.35 * frizz), root = tress.rootFade * dice.uniform(-0.2, 0.8);
+        const double shade =
+            tress.shade * mix(0.55, 1.1, layer) * std::exp(lockShade + dice.bell(0.42) - 0.5 * square(offset));
+        const double weight = density * dice.uniform(0.55, 1) / (0.9 + 0.35 * frizz),
+                     root = tress.rootFade * dice.uniform(-0.2, 0.8);
         std::vector<Knot> strand;
         for (int i = 0; i <= last; ++i) {
             const double taper = 1 - 0.35 * square(double(i) / steps);
@@ -83,9 +87,10 @@ void Hair::drawLock(const Hairstyle& style, const Tress& tress, double layer, Di
             const Vec along = {sideways[i].y, -sideways[i].x};
             const double sunBleached = 0.45 * ramp(20, 260, travelled[i]);
             const double grown = i == 0 ? 0.05 : ramp(root, root + tress.rootFade + 1, fromHairline + travelled[i]);
-            strand.push_back({spine[i] + sideways[i] * aside + along * slip - Vec{0, 0, square(offset) * tress.lockWidth * 0.5},
-                              mix(style.dark, style.light, saturate(hairBlond + sunBleached)) * shade,
-                              weight * grown * saturate((last - i) / (0.14 * last + 1))});
+            strand.push_back(
+                {spine[i] + sideways[i] * aside + along * slip - Vec{0, 0, square(offset) * tress.lockWidth * 0.5},
+                 mix(style.dark, style.light, saturate(hairBlond + sunBleached)) * shade,
+                 weight * grown * saturate((last - i) / (0.14 * last + 1))});
         }
         drawStrand(strand, lockTilt + dice.bell(0.08));
     }
@@ -102,8 +107,9 @@ void Hair::drawStrand(const std::vector<Knot>& strand, double tilt) {
         traceLine(_fibres.area(), from.place, to.place, [&](int x, int y, double t, double under) {
             const double hidden = under * mix(from.weight, to.weight, t);
             Fibres& fibres = _fibres(x, y);
-            fibres = {mix(fibres.tangent, mix(fromTangent, toTangent, t), hidden), mix(fibres.colour, from.colour, hidden),
-                      mix(fibres.z, mix(from.place.z, to.place.z, t), hidden), mix(fibres.cover, 1.0, hidden)};
+            fibres = {mix(fibres.tangent, mix(fromTangent, toTangent, t), hidden),
+                      mix(fibres.colour, from.colour, hidden), mix(fibres.z, mix(from.place.z, to.place.z, t), hidden),
+                      mix(fibres.cover, 1.0, hidden)};
         });
     }
 }
@@ -116,8 +122,8 @@ Plane<Vec> Hair::blurredMass(double mm) const {
 
 void Hair::addTo(Plane<float>& skyline) const {
     const Plane<Vec> mass = blurredMass(1.3);
- mass.area().each([&](int x, int y) {
- const double cover = mass(x, y).x, ground = skyline(x, y);
+    mass.area().each([&](int x, int y) {
+        const double cover = mass(x, y).x, ground = skyline(x, y);
         if (cover > 0.05)
             skyline(x, y) = float(mix(ground, std::max(ground, mass(x, y).z / cover), ramp(0.05, 0.8, cover)));
     });
@@ -130,17 +136,17 @@ Plane<double> Hair::cover() const {
 }
 
 void Hair::photograph(const Studio& studio, Plane<Colour>& picture) const {
- 
- const Plane<Vec> mass = blurredMass(4.5);
- const auto hull = [&mass](int x, int y) { return mass.nearest(x, y).z / mass.nearest(x, y).x; };
+    const Plane<Vec> mass = blurredMass(4.5);
+    const auto hull = [&mass](int x, int y) { return mass.nearest(x, y).z / mass.nearest(x, y).x; };
     _fibres.area().each([&](int x, int y) {
         const Fibres& fibres = _fibres(x, y);
         if (fibres.cover < 1e-3) return;
         // Strands lie side by side rather than at random, and so a thick layer hides more than its blend says.
-        const double opacity = mix(fibres.cover, 1.0, ramp(0.6, 0.97, fibres.cover));
+        const double opacity = mix(fibres.cover, 1.0, ramp(0.5, 0.95, fibres.cover) * ramp(0.45, 0.8, mass(x, y).x));
         const Vec tangent = unit(fibres.tangent);
         const Colour colour = fibres.colour / fibres.cover;
-        const Vec normal = normalOf(Vec{hull(x + 1, y) - hull(x - 1, y), hull(x, y + 1) - hull(x, y - 1)} * (kPixelsPerMm / 2));
+        const Vec normal =
+            normalOf(Vec{hull(x + 1, y) - hull(x - 1, y), hull(x, y + 1) - hull(x, y - 1)} * (kPixelsPerMm / 2));
         const double exposed = mix(0.3, 1.15, ramp(-4, 2.5, fibres.z / fibres.cover - hull(x, y)));
         Colour body = kWhite * 0.14, surfaceShine, innerShine;
         studio.eachLamp(x, y, [&](const Studio::Lamp& lamp, double share) {
@@ -152,7 +158,9 @@ void Hair::photograph(const Studio& studio, Plane<Colour>& picture) const {
             surfaceShine += light * power32(square(1 - std::min(1.0, square(lean - 0.04))));
             innerShine += light * power32(1 - std::min(1.0, 0.7 * square(lean + 0.12)));
         });
-        const Colour lit = colour * (body + innerShine * 1.6) + surfaceShine * (kWhite * 0.035 + mix(colour, kWhite * colour.y, 0.5) * 2) * square(fibres.cover);
+        const Colour lit =
+            colour * (body + innerShine * 1.6) +
+            surfaceShine * (kWhite * 0.035 + mix(colour, kWhite * colour.y, 0.5) * 2) * square(fibres.cover);
         picture(x, y) = mix(picture(x, y), lit * mix(1.2, exposed, opacity), opacity);
     });
 }

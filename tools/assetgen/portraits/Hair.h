@@ -35,7 +35,6 @@ private:
     Plane<Vec> blurredMass(double mm) const;
 
     Plane<Fibres> _fibres;
- 
 };
 
 }  // namespace vizlume::portrait

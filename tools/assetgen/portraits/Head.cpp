@@ -43,7 +43,7 @@ constexpr Tint kColourZones[] = {
     {{15.5, 3, 4.5, 8}, {0.86, 0.83, 0.85}},             // beside the bridge
     {{29, 10.5, 13, 4.6, 8, -2}, {0.82, 0.79, 0.82}},    // under the eyes
     {{45.5, 2, 6, 5}, {0.68, 0.62, 0.61}},                // outer corners
-    {{33, 22, 14, 6, 8}, {1.03, 1.07, 1.09}},          // tops of the cheeks
+    {{33, 22, 14, 6, 8}, {1.01, 1.03, 1.05}},          // tops of the cheeks
 };
 
 constexpr Mark kOilyZones[] = {{0, -32, 26, 18}, {0, 24, 6, 20}, {36, 24, 16, 9}};
@@ -81,7 +81,8 @@ void addSkin(Surface& surface, const Complexion& complexion) {
                                 Colour{0.03, 0.05, 0.055} * pore;
         surface.albedo(x, y) = complexion.colour * (kWhite - absorbed * complexion.weathering);
         surface.grain(x, y) =
-            (0.022 * mottle(at, 0.8, 8) + 0.025 * mottle(at, 1.7, 9) + 0.07 * mottle(at, 7, 10) - 0.026 * pore) * complexion.weathering;
+            (0.022 * mottle(at, 0.8, 8) + 0.025 * mottle(at, 1.7, 9) + 0.07 * mottle(at, 7, 10) - 0.026 * pore) *
+            complexion.weathering;
         surface.gloss(x, y) = complexion.gloss * (1 - 0.35 * pore + 0.25 * mottle(at, 0.6, 11));
     });
 }
@@ -89,7 +90,7 @@ void addSkin(Surface& surface, const Complexion& complexion) {
 Surface makeHead(const Person& person) {
     Surface head(person.outline, kCommonFace);
     head.sculpt(kCommonReliefs);
- head.sculpt(person.reliefs);
+    head.sculpt(person.reliefs);
     addSkin(head, person.complexion);
     head.glaze(kColourZones);
     head.glaze(person.complexion.tints);

@@ -70,11 +70,12 @@ void setNose(Landmarks& marks, const Nose& nose) {
 }
 
 void setEyes(Landmarks& marks, const Eyes& eyes) {
-    // Just outside the opening, so that a closing lid drags none of the eyeball with it.
+    // The upper points lie on the dark lash line, the colour that is stretched when the eye widens. The lower ones lie
+    // just outside the opening, so that the lid drags none of the eyeball with it.
     constexpr double kClearance = 0.3;
     marks.setPair(36, 45, eyes.upperLid.back());
-    marks.setPair(37, 44, across(eyes.upperLid, 0.68, -kClearance));
-    marks.setPair(38, 43, across(eyes.upperLid, 0.33, -kClearance));
+    marks.setPair(37, 44, across(eyes.upperLid, 0.68));
+    marks.setPair(38, 43, across(eyes.upperLid, 0.33));
     marks.setPair(39, 42, eyes.upperLid.front());
     marks.setPair(40, 47, across(eyes.lowerLid, 0.35, kClearance));
     marks.setPair(41, 46, across(eyes.lowerLid, 0.7, kClearance));

@@ -4,7 +4,8 @@ namespace vizlume::portrait {
 namespace {
 
 // Sections through the lips: x is 0 at the seam and 1 at the edge of the red, y is the height.
-const Curve kUpperSection = {{0.001, -1.4}, {0.15, 0.2}, {0.5, 2}, {0.9, 2.7}, {1.4, 1.8}, {2.2, 0.55},  {3.2, 0.03}, {3.6, 0}};
+const Curve kUpperSection = {{0.001, -1.4}, {0.15, 0.2}, {0.5, 2},    {0.9, 2.7},
+                             {1.4, 1.8},    {2.2, 0.55}, {3.2, 0.03}, {3.6, 0}};
 const Curve kLowerSection = {{0.001, -1.4}, {0.12, 0.6}, {0.35, 2.5},  {0.62, 3},
                              {1, 1.6},      {1.35, 0.2}, {1.8, -0.15}, {2.4, 0}};
 
@@ -40,7 +41,8 @@ void addLips(Surface& head, const Lips& lips) {
         head.grain(x, y) = mix(head.grain(x, y), 0.11 * lines + 0.012 * mottle(at, 0.5, 26), red);
         head.gloss(x, y) = mix(head.gloss(x, y), lower ? 1.9 : 0.8, red);
 
-        const double gap = falloff(fromSeam, 0.4 + 0.1 * noise(at.x / 2, 3, 27) + 0.25 * falloff(outward - 0.9, 0.15)) * ramp(1.08, 0.94, outward);
+        const double gap = falloff(fromSeam, 0.4 + 0.1 * noise(at.x / 2, 3, 27) + 0.25 * falloff(outward - 0.9, 0.15)) *
+                           ramp(1.08, 0.94, outward);
         head.albedo(x, y) *= mix(kWhite, {0.26, 0.15, 0.15}, gap);
         head.gloss(x, y) *= 1 - falloff(fromSeam, 1.2) * ramp(1.1, 0.9, outward);
     });
@@ -53,7 +55,7 @@ void addMouth(Surface& head, const Lips& lips) {
     const double bow = lips.top.front().y, foot = lips.bottom.front().y;
     const Mark cornerPit = {corner.x + 0.3, corner.y - 0.1, 3.2, 2.6};
     const Relief reliefs[] = {
-        {{0, bow - 3.8, 3.2, 5}, -0.75},     // philtrum
+        {{0, bow - 3.8, 3.2, 5}, -0.75},    // philtrum
         {{5, bow - 5.5, 6, 2.2, 80}, 0.4},  // its ridges
         {cornerPit, -1.3},
         {{corner.x + 5, corner.y - 1, 8, 4, 90, 1.5}, 0.7},  // the knot of muscle beside the corner

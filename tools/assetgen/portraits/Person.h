@@ -14,7 +14,7 @@ struct Complexion {
     Colour colour;
     double weathering;  ///< The strength of pores and blotches; 1 is smooth young skin.
     double gloss;
- int freckles;
+    int freckles;
     std::vector<Vec> moles;  ///< z is the radius.
     std::vector<Tint> tints;
 };
@@ -55,18 +55,19 @@ struct Tress {
     int locks;
     int hairsPerLock;
     double lockWidth;
-    double rootSpread;  ///< Locks start anywhere in this first fraction of the guides,
-    double length;      ///< and run along about this fraction of them.
-    double unrest;      ///< How far locks wander from the guides.
-    double wave = 0;    ///< The depth of the waves toward the ends.
+    double rootSpread;    ///< Locks start anywhere in this first fraction of the guides,
+    double length;        ///< and run along about this fraction of them.
+    double unrest;        ///< How far locks wander from the guides.
+    double wave = 0;      ///< The depth of the waves toward the ends.
     double rootFade = 0;  ///< The hair thins out over this distance toward the start of the guides,
     double edgeFade = 0;  ///< and over this share of its width toward the first guide.
-    double shade = 1;   ///< Scales the colour.
-    double weight = 1;  ///< Scales the thickness of the hairs.
+    double shade = 1;     ///< Scales the colour.
+    double weight = 1;    ///< Scales the thickness of the hairs.
 };
 
 struct Hairstyle {
     Colour dark, light;
+    bool coversEars;
     std::vector<Tress> behind;   ///< Hidden by the body.
     std::vector<Tress> inFront;  ///< From the lowest layer to the top one.
 };

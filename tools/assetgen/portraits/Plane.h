@@ -26,7 +26,9 @@ inline Vec placeOf(int x, int y) {
     return seen - askew(seen);
 }
 
-inline Vec toPixels(Vec place) { return (place + askew(place + askew(place))) * kPixelsPerMm + kOriginPixel; }
+inline Vec toPixels(Vec place) {
+    return (place + askew(place + askew(place))) * kPixelsPerMm + kOriginPixel;
+}
 
 /// Pixels of the picture, without the right and bottom edge. By default all of them.
 struct Area {
@@ -36,7 +38,9 @@ struct Area {
     static Area between(Vec topLeft, Vec bottomRight) {
         const Vec a = toPixels(topLeft), b = toPixels({bottomRight.x, topLeft.y});
         const Vec c = toPixels({topLeft.x, bottomRight.y}), d = toPixels(bottomRight);
-        return Area{int(std::min(a.x, c.x)), int(std::min(a.y, b.y)), int(std::max(b.x, d.x)) + 1, int(std::max(c.y, d.y)) + 1}.within({});
+        return Area{int(std::min(a.x, c.x)), int(std::min(a.y, b.y)), int(std::max(b.x, d.x)) + 1,
+                    int(std::max(c.y, d.y)) + 1}
+            .within({});
     }
     Area within(Area other) const {
         return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),

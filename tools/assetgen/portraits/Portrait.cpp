@@ -57,9 +57,8 @@ QImage renderPortrait(const Person& person) {
     const Plane<double> nearHair = hairInFront.cover().blurred(7), nearHead = head.cover.blurred(8);
     for (Surface* surface : {&neck, &clothes, &ears, &head}) surface->shelter(nearHair, 1);
     for (Surface* surface : {&neck, &ears}) surface->shelter(nearHead, 0.5);
-    
 
- Plane<float> skyline({}, kBehindEverything);
+    Plane<float> skyline({}, kBehindEverything);
     hairBehind.addTo(skyline);
     for (const Surface* surface : {&neck, &clothes, &ears, &head}) addTo(skyline, *surface);
     hairInFront.addTo(skyline);
@@ -75,7 +74,7 @@ QImage renderPortrait(const Person& person) {
 
     focus(picture);
 
- QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
+    QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
     QRgb* const pixels = reinterpret_cast<QRgb*>(image.bits());
     picture.area().each([&](int x, int y) {
         const Colour light = picture(x, y) * (1 + 0.025 * latticeNoise(x, y, 62));

@@ -11,9 +11,9 @@ struct Softbox {
 };
 
 constexpr Softbox kSoftboxes[] = {
-    {-23, 31, 21, 16, {1.2, 1.2, 1.19}},  // key
-    {36, 6, 24, 5, {0.16, 0.165, 0.165}},     // fill
-    {0, -36, 20, 3, {0.085, 0.078, 0.068}},     // reflector
+    {-23, 31, 21, 16, {1.15, 1.15, 1.14}},   // key
+    {36, 6, 24, 5, {0.16, 0.165, 0.165}},    // fill
+    {0, -36, 20, 3, {0.085, 0.078, 0.068}},  // reflector
     {0, 16, 78, 11, {0.19, 0.195, 0.195}},   // the room
 };
 
@@ -89,7 +89,7 @@ void Studio::photograph(const Surface& surface, const Scatter& scatter, Plane<Co
         Colour light, shine;
         // The lamps' reach is known for the skyline only; what lies well behind it is in the dark.
         const double exposed = mix(0.3, 1.0, ramp(16, 4, _skyline(x, y) - surface.depth(x, y)));
- eachLamp(x, y, [&](const Lamp& lamp, double share) {
+        eachLamp(x, y, [&](const Lamp& lamp, double share) {
             const double facing = dot(normal, lamp.toward);
             if (facing <= 0) return;
             light += lamp.power * (share * facing);
@@ -99,7 +99,6 @@ void Studio::photograph(const Surface& surface, const Scatter& scatter, Plane<Co
         mirrored(x, y) = shine * Colour{0.92, 1, 1.12} * (surface.gloss(x, y) * exposed) + kWhite * surface.glint(x, y);
     });
 
-    
     const Plane<Colour> scattered = diffuse.blurred(scatter.distance);
     const Plane<double> scatteredCover = surface.cover.blurred(scatter.distance);
     surface.area.each([&](int x, int y) {

@@ -38,7 +38,7 @@ public:
 
 private:
     Plane<float> _skyline;
- std::vector<Lamp> _lamps;
+    std::vector<Lamp> _lamps;
     std::vector<Plane<std::uint8_t>> _reach;
 };
 
