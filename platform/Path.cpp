@@ -63,6 +63,12 @@ Path& Path::close() {
     return *this;
 }
 
+Path& Path::add(const Path& other) {
+    _commands.insert(_commands.end(), other._commands.begin(), other._commands.end());
+    _points.insert(_points.end(), other._points.begin(), other._points.end());
+    return *this;
+}
+
 Rect Path::bounds() const {
     BoundingBox box;
     for (const Point point : _points) box.add(point);

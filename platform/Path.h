@@ -28,6 +28,8 @@ public:
     Path& lineTo(Point point);
     Path& cubicTo(Point control1, Point control2, Point end);
     Path& close();
+    /// Appends the sub-paths of another path.
+    Path& add(const Path& other);
 
     const std::vector<Command>& commands() const { return _commands; }
     const std::vector<Point>& points() const { return _points; }

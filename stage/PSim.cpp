@@ -1,6 +1,7 @@
 #include "stage/PSim.h"
 
 #include "app/common/Global.h"
+#include "stage/AccessoryDownload.h"
 #include "stage/SavedFace.h"
 #include "stage/TrimImage.h"
 
@@ -49,6 +50,8 @@ void PSim::setUpModel(const Bitmap& photo, double bmScale, const LandmarkRecord&
     _view.setSubject(
         {{double(photo.width()), double(photo.height())}, model.point(CENTER_POS_INDEX), model.faceLength});
     _skin.setModel(model);
+    _makeup = {};
+    _accessories = {};
     _animation.setModel(model);
 
     _ed.averageColorLuminance = model.skinLuminance;
@@ -76,7 +79,8 @@ void PSim::openSavedFace(const std::string& stem, bool isFaceChange) {
         return _ed.reportError(kReportSource, "onIoErrorEvent_loadRecentHistoryFace: " + record.error());
     }
     _overlay.showImage(*photo);
-    if (!isFaceChange) setSpLayerModel(*photo, *record->bitmapScale, *record);
+    if (isFaceChange) return setSimulationFaceChange(*photo, *record->bitmapScale, *record);
+    setSpLayerModel(*photo, *record->bitmapScale, *record);
 }
 
 void PSim::abandonSavedFace() {
@@ -87,6 +91,43 @@ void PSim::abandonSavedFace() {
 void PSim::waitingAnalysingShowImage(const Bitmap& bm) {
     _overlay.setVisible(true);
     _overlay.showImage(bm);
+}
+
+void PSim::setSimulationFaceChange(Bitmap bm, double bmScale, const LandmarkRecord& xml) {
+    Global.bmdIconFaceChange = TrimImage::getIconFace(bm, bmScale, xml);
+    _faceChange.setPartner(std::move(bm), bmScale, xml, _createVertices);
+    makeSimulationFaceChangeMask();
+    _ed.dispatchEvt("Finished_Load_ModelFaceChange");
+}
+
+void PSim::makeSimulationFaceChangeMask() {
+    if (!_model || !_faceChange.hasPartner()) return;
+    _faceChange.draw(_skin, *_model);
+    changeFaceChangeTransparent();
+}
+
+void PSim::changeFaceChangeTransparent() {
+    if (_model) FaceChange::setBlend(_skin, _ed.valGageSimulationFaceChange);
+}
+
+void PSim::changeMakeup(std::string_view gageName) {
+    if (!_model || Global.isCompareFlag) return;
+    _makeup.redraw(gageName, {_ed, *_model, _skin});
+    _overlay.hideImage();
+}
+
+void PSim::loadAccessories(const std::string& fn) {
+    _loaderLayerAccessories.cancel();
+    if (_accessories.takeOff(fn)) return _ed.dispatchEvt("Exe_HideMessageAnalysing");
+    _loaderLayerAccessories = downloadAccessory(
+        _ed.host().http(), fn, [this, fn](const Result<Bitmap>& image) { finishAccessoryDownload(fn, image); });
+}
+
+void PSim::finishAccessoryDownload(const std::string& path, const Result<Bitmap>& image) {
+    if (!image) _ed.dispatchEvt("Error_NetworkError");
+    _ed.dispatchEvt("Exe_HideMessageAnalysing");
+    if (!image) return _ed.reportWarning(kReportSource, "onIoErrorEventLoadAccessories: " + image.error());
+    _accessories.wear(path, *image);
 }
 
 void PSim::setSizeFigure(int ptn) {
@@ -124,7 +165,10 @@ void PSim::drawFace() {
     Drawing& face = _spPanelFaceMotion.drawing();
     face.clear();
     _painter.draw(face, *_model, pose(), Global.isCompareFlag ? _model->photo : _skin.texture());
-    if (!Global.isCompareFlag) _aging.draw(face, pose());
+    if (!Global.isCompareFlag) {
+        _aging.draw(face, pose());
+        _accessories.draw(face, *_model, pose(), _animation.turn());
+    }
     _spPanelFaceMotion.setScale(_view.scale());
     _spPanelFaceMotion.setPosition(_view.offset().x, _view.offset().y);
 }

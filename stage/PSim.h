@@ -5,13 +5,16 @@
 
 #include "app/common/ED.h"
 #include "app/common/PWaitingAnalysing.h"
+#include "stage/AccessorySlots.h"
 #include "stage/AgingOverlay.h"
+#include "stage/FaceChange.h"
 #include "stage/FacePainter.h"
 #include "stage/FaceView.h"
 #include "stage/SkinStack.h"
 #include "stage/StageTouch.h"
 #include "stage/animation/FaceAnimation.h"
 #include "stage/animation/FramePacer.h"
+#include "stage/makeup/MakeupRenderer.h"
 
 namespace vizlume {
 
@@ -36,8 +39,22 @@ public:
     void waitingAnalysingShowImage(const Bitmap& bm);
     void waitingAnalysingHide() { _overlay.hideImage(); }
 
+    // Face change.
+
+    /// Takes a partner, draws it and sends "Finished_Load_ModelFaceChange".
+    void setSimulationFaceChange(Bitmap bm, double bmScale, const LandmarkRecord& xml);
+    /// Draws the partner, if there is one, onto the current model.
+    void makeSimulationFaceChangeMask();
+    /// Applies the face-change slider, and takes skin beauty off.
+    void changeFaceChangeTransparent();
+
     // The look.
 
+    /// Repaints the item of that gage and takes the overlay down. While Compare is held it does neither.
+    void changeMakeup(std::string_view gageName);
+    /// `fn` is an item's image path on the item service, or "nothing_" and a kind. Whatever comes of it,
+    /// "Exe_HideMessageAnalysing" is sent. A download that is still under way is given up.
+    void loadAccessories(const std::string& fn);
     void changeAgingOldMaskTransparent() { _aging.setAge(_ed.valGageSimulationAging); }
     void setSizeFigure(int ptn = -1);
     /// The face as it was last drawn, cut to where the photo is; empty before a model's first frame.
@@ -70,6 +87,7 @@ private:
     void setUpModel(const Bitmap& photo, double bmScale, const LandmarkRecord& record);
     void openSavedFace(const std::string& stem, bool isFaceChange);
     void abandonSavedFace();
+    void finishAccessoryDownload(const std::string& path, const Result<Bitmap>& image);
     void oefFunc();
     void drawFace();
 
@@ -80,13 +98,17 @@ private:
     CreateVertices _createVertices;
     std::optional<FaceModel> _model;
     SkinStack _skin;
+    MakeupRenderer _makeup;
+    FaceChange _faceChange;
     FaceAnimation _animation;
     FramePacer _pacer;
     FacePainter _painter;
     AgingOverlay _aging;
+    AccessorySlots _accessories;
     FaceView _view;
     StageTouch _touch;
     Subscriptions _pending;
+    Subscription _loaderLayerAccessories;
     Subscription _frames;
 };
 

@@ -23,10 +23,15 @@ struct FixedMask {
 constexpr std::array<std::string_view, 2> kWholeFace{"Foundation_bottom", "Foundation_upper"};
 
 constexpr FixedMask kFixedMasks[] = {
-    {Skin::Foundation, kWholeFace},     {Skin::Blush, kWholeFace},
-    {Skin::Highlight, kWholeFace},      {Skin::Contour, kWholeFace},
-    {Skin::SkinBeauty, {"SkinBeauty"}}, {Skin::EyeLiner, {"EyeLiner"}},
-    {Skin::EyeBrowsDel, {"EyeBrows"}},  {Skin::Lipstick, {"Lipstick"}, FillRule::EvenOdd},
+    {Skin::FaceChange, {"FaceChange_bottom", "FaceChange_upper"}},
+    {Skin::Foundation, kWholeFace},
+    {Skin::Blush, kWholeFace},
+    {Skin::Highlight, kWholeFace},
+    {Skin::Contour, kWholeFace},
+    {Skin::SkinBeauty, {"SkinBeauty"}},
+    {Skin::EyeLiner, {"EyeLiner"}},
+    {Skin::EyeBrowsDel, {"EyeBrows"}},
+    {Skin::Lipstick, {"Lipstick"}, FillRule::EvenOdd},
     {Skin::Lipliner, {"Lipliner"}},
 };
 
@@ -44,9 +49,12 @@ void SkinStack::setModel(const FaceModel& model) {
         mask(skin).setCached(true);
     }
     for (const FixedMask& fixed : kFixedMasks) {
+        // As one path: outlines that are filled one by one leave a faint line where their smoothed edges meet.
+        Path region;
         for (const std::string_view outline : fixed.outlines) {
-            mask(fixed.skin).drawing().fill(DrawPath::getPath(model.rest.positions, outline), Color{}, fixed.rule);
+            region.add(DrawPath::getPath(model.rest.positions, outline));
         }
+        mask(fixed.skin).drawing().fill(std::move(region), Color{}, fixed.rule);
     }
 }
 

@@ -102,8 +102,9 @@ void paintBlush(const Easel& easel) {
     if (strength == 0) return;
     for (const Side side : kSides) {
         const auto at = [&](int vertex) { return easel.at(onSide(side, vertex)); };
-        const Spot cheek = tallSpot(whole(at(kCheekApple)), 2 * whole(at(kBesideNoseWing).x - at(kCheekApple).x),
-                                    2 * whole(at(kLowerCheek).y - at(kCheekbone).y), side == Side::Left ? -pi / 8 : pi / 8);
+        const Spot cheek =
+            tallSpot(whole(at(kCheekApple)), 2 * whole(at(kBesideNoseWing).x - at(kCheekApple).x),
+                     2 * whole(at(kLowerCheek).y - at(kCheekbone).y), side == Side::Left ? -pi / 8 : pi / 8);
         paintSpot(layer, cheek, easel.state.pickedColorBlush, {{0, strength / 200.0}, {255, 0}});
     }
 }

@@ -33,7 +33,8 @@ void paintLipstickAndGloss(const Easel& easel) {
         canvas.state.transform = Matrix::translation(-area.x, -area.y);
         layer.replay(canvas);
     }
-    layer.fill(lipCircle(easel), placedAt(area, transformed(std::move(lips), gloss(easel.state.valGageMakeupLipGloss))));
+    layer.fill(lipCircle(easel),
+               placedAt(area, transformed(std::move(lips), gloss(easel.state.valGageMakeupLipGloss))));
 }
 
 void paintLipliner(const Easel& easel) {
