@@ -11,5 +11,7 @@ double median(
 // Each gives milliseconds.
 double yardstick();
 double meshDraw();
+double framePlain();
+double modelSetup();
 
 }  // namespace vizlume::bench

@@ -21,6 +21,8 @@ struct Figure {
 
 constexpr Figure kFigures[] = {
     {"mesh_draw", meshDraw},  //
+    {"frame_plain", framePlain},
+    {"model_setup", modelSetup},
 };
 
 }  // namespace

@@ -39,6 +39,15 @@ void Driver::wait(double milliseconds) {
     } while ((milliseconds -= kAlertCheckPeriod) > 0);
 }
 
+void Driver::step() {
+    wait(std::clamp(_host.clock().nextDue() - _host.clock().now(), 1e-3, kAlertCheckPeriod));
+}
+
+void Driver::drawFrames(int count) {
+    const Subscription counting = _app.screens().spSim->faceDrawn.connect([&] { --count; });
+    while (count > 0) step();
+}
+
 Result<> Driver::settle() {
     const double limit = _host.clock().now() + kSettleLimit;
     // Only a frame that comes after all the work shows its result.
@@ -46,7 +55,7 @@ Result<> Driver::settle() {
     const Subscription frames = _app.screens().spSim->faceDrawn.connect([&] { drawn = isSettled(); });
     while (!drawn || !isSettled()) {
         if (_host.clock().now() > limit) return Failure{"the app does not come to rest"};
-        wait(std::clamp(_host.clock().nextDue() - _host.clock().now(), 1e-3, kAlertCheckPeriod));
+        step();
     }
     return {};
 }

@@ -25,6 +25,8 @@ public:
 
     /// Lets time pass, and presses the first button of every alert on the way.
     void wait(double milliseconds);
+    /// Waits until the stage has worked this many frames.
+    void drawFrames(int count);
     /// Waits until the overlay is down, nothing is under way and the face has been drawn.
     Result<> settle();
 
@@ -34,6 +36,8 @@ public:
     bool answersAlerts = true;
 
 private:
+    /// Waits for the next frame or timer, but not long.
+    void step();
     bool isSettled();
     void answerAlerts();
 

@@ -11,11 +11,6 @@ Studio::Studio(Driver& driver, Framing framing)
     _stage.stopFaceMotion();
 }
 
-void Studio::drawFrames(int count) {
-    const Subscription counting = _stage.faceDrawn.connect([&] { --count; });
-    while (count > 0) _driver.wait(1);
-}
-
 void Studio::pointAt(Point fraction) {
     // Straight to the stage: the menus cover some of the places.
     _stage.touchMove.emit({.position = {fraction.x * Global.stageWidth, fraction.y * Global.stageHeight}});

@@ -32,7 +32,7 @@ public:
     PSim& stage() { return _stage; }
 
     /// Lets time pass until the stage has drawn this many frames.
-    void drawFrames(int count = 1);
+    void drawFrames(int count = 1) { _driver.drawFrames(count); }
     /// Moves a finger to this fraction of the visible area, and goes on by one frame.
     void pointAt(Point fraction);
 
