@@ -37,11 +37,6 @@ bool blinks(const PSim& stage) {
     return eyeOpening(stage) < 0.7;
 }
 
-void turnTo(Studio& studio, Point fraction) {
-    for (int frame = 0; frame < kFramesToTurn; ++frame) studio.pointAt(fraction);
-    for (int frame = 0; frame < kFramesToTurn && blinks(studio.stage()); ++frame) studio.pointAt(fraction);
-}
-
 void shootSlider(Studio& studio, const MorphSlider& slider, int value) {
     const bool negative = value < 0 && !slider.negative.category.empty();
     const std::string_view category = (negative ? slider.negative : slider.positive).category;
@@ -61,6 +56,11 @@ std::array<int, 2> endsOf(const MorphSlider& slider) {
 }
 
 }  // namespace
+
+void turnTo(Studio& studio, Point fraction) {
+    for (int frame = 0; frame < kFramesToTurn; ++frame) studio.pointAt(fraction);
+    for (int frame = 0; frame < kFramesToTurn && blinks(studio.stage()); ++frame) studio.pointAt(fraction);
+}
 
 void shootSliders(Studio& studio, std::initializer_list<std::string_view> families) {
     for (const MorphSlider& slider : morphSliders()) {

@@ -7,6 +7,9 @@
 
 namespace vizlume {
 
+/// Holds a finger at this fraction of the visible area until the head has turned there, with open eyes.
+void turnTo(Studio& studio, Point fraction);
+
 // Each takes the pictures of one sheet, and leaves the face as it found it.
 
 /// Both ends of the sliders whose categories begin with "Simulation" and one of these.

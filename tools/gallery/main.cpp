@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Strings.h"
 #include "platform/desktop/Options.h"
+#include "tools/gallery/MakeupSheets.h"
 #include "tools/gallery/MotionSheets.h"
 
 namespace vizlume {
@@ -33,6 +34,12 @@ constexpr Sheet kSheets[] = {
     {"vowels", kMouth, shootVowels},
     {"blink", kEyes, shootEyes},
     {"turns", kWholeHead, shootTurns},
+    {"makeup-items", kFaceOnly, shootMakeupItems},
+    {"makeup-lashes", kEyes, shootLashShapes},
+    {"makeup-brows", kEyes, shootBrowShapes},
+    {"makeup-eyes", kEyes, shootMadeUpEyes},
+    {"face-change", kWholeHead, shootFaceChange},
+    {"accessories", kWholeHead, shootAccessories},
 };
 
 struct Request {

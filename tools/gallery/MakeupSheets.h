@@ -1,0 +1,20 @@
+#pragma once
+
+#include "tools/gallery/Studio.h"
+
+namespace vizlume {
+
+// Each takes the pictures of one sheet, and leaves the face as it found it.
+
+/// Every painted item on its own at full strength, in its default colour.
+void shootMakeupItems(Studio& studio);
+void shootLashShapes(Studio& studio);
+void shootBrowShapes(Studio& studio);
+/// The blink sheet with eye shadow, liner and lashes on.
+void shootMadeUpEyes(Studio& studio);
+/// The second built-in face blended in, step by step.
+void shootFaceChange(Studio& studio);
+/// Every item of the item service, with the head straight and turned to either side.
+void shootAccessories(Studio& studio);
+
+}  // namespace vizlume
