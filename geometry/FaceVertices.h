@@ -89,7 +89,6 @@ constexpr VertexRun kLidRing{231, 242};  ///< The outer corner, kUpperLid, the i
 constexpr VertexRun kIrisGrid{399, 409};
 constexpr int kOuterEyeCorner = 231;
 constexpr int kInnerEyeCorner = 237;
-constexpr int kBesideOuterEyeCorner = 224;
 constexpr int kBesideInnerEyeCorner = 230;
 constexpr int kEyeCentre = 404;
 
