@@ -41,4 +41,17 @@ void MotionEye(std::span<double> potisions, int interval_time, int pattern_eye) 
     if (pattern_eye != kWinkLeft) closeEye(potisions, Side::Right, closure);
 }
 
+void stopLidsWhereTheyMeet(std::span<double> potisions) {
+    for (const Side side : kSides) {
+        for (int column = 0; column < kEyeColumnCount; ++column) {
+            const auto y = [&](VertexRun row) -> double& { return potisions[3 * onSide(side, row[column]) + 1]; };
+            const double back = (y(kUpperLid) - y(kLowerLid)) / 2;
+            if (!(back > 0)) continue;
+            y(kUnderBrowRow) -= back / 2;
+            for (const VertexRun row : {kFoldRow, kUpperLidEdgeRow, kUpperLid}) y(row) -= back;
+            for (const VertexRun row : {kLowerLid, kLowerLidEdgeRow, kEyeBagRow}) y(row) += back;
+        }
+    }
+}
+
 }  // namespace vizlume

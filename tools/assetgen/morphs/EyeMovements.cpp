@@ -129,7 +129,7 @@ double lidTravel(const NeutralFace& face, const Spot& spot) {
 Shift upperLidsClose(const NeutralFace& face, const Spot& spot) {
     const Opening opening(face, spot.out);
     if (spot.down > opening.upper + opening.gap() / 2) return {};
-    const double skin = slope(spot.down, underBrow(face, spot), face.lineHeight(kLashLine, spot.out) - 0.004);
+    const double skin = slope(spot.down, underBrow(face, spot), face.lineHeight(kLashLine, spot.out) - 0.013);
     return {.down = lidTravel(face, spot) * skin};
 }
 
@@ -137,12 +137,6 @@ Shift lowerLidsClose(const NeutralFace& face, const Spot& spot) {
     const Opening opening(face, spot.out);
     if (spot.down < opening.upper + opening.gap() / 2) return {};
     return {.down = -lidTravel(face, spot) * slope(spot.down - opening.lower, 0.15, 0.01)};
-}
-
-/// Stretches only the dark rim of the upper lid, which slips under the lower one. Eyes differ in height while a target
-/// is the same for all: this seals a large eye without hiding the lashes of a small one.
-Shift lidRimsClose(const NeutralFace& face, const Spot& spot) {
-    return {.down = kUpperLid.contains(spot.vertex) ? Opening(face, spot.out).gap() : 0};
 }
 
 Shift cheeksRaise(const NeutralFace& face, const Spot& spot) {
@@ -167,7 +161,6 @@ constexpr Movement kMovements[] = {
     {"eyesTurnOut", eyesTurnOut},
     {"upperLidsClose", upperLidsClose},
     {"lowerLidsClose", lowerLidsClose},
-    {"lidRimsClose", lidRimsClose},
     {"cheeksRaise", cheeksRaise},
 };
 

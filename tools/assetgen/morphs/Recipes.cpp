@@ -12,7 +12,7 @@ namespace vizlume {
 namespace {
 
 /// The background takes up the outline's movement ring by ring, so that it stretches and never folds.
-constexpr double kRingShares[] = {0.62, 0.27, 0};
+constexpr double kRingShares[] = {0.75, 0.36, 0};
 
 /// -1 on the left of the image, 1 on the right, 0 on the centre line.
 int sideOf(int vertex) {
