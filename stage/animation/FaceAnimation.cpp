@@ -1,6 +1,7 @@
 #include "stage/animation/FaceAnimation.h"
 
 #include "app/common/Global.h"
+#include "motion/MotionEye.h"
 
 namespace vizlume {
 
@@ -32,6 +33,7 @@ void FaceAnimation::advance(const FaceModel& model, const EditState& sliders, Po
     _expression.apply(_pose, _morphs);
     if (_speech.beginsSyllable()) _expression.stop();
     _speech.apply(_pose, _morphs, _random);
+    stopLidsWhereTheyMeet(_pose.positions);
 
     // Read only now, because the envelopes above switch fix mode. An expression steers the head but not the eyes.
     const auto inFixMode = [](Point point) { return Global.isFixMode ? std::optional(point) : std::nullopt; };
