@@ -100,8 +100,8 @@ TEST(Gaze, StretchesEachEyeByItsOwnInputAndSize) {
     auto moves = movesOf([](Positions& positions) { MotionIris(1, 0.5, -1, -0.5, positions); });
     EXPECT_EQ(moves.size(), 70);
     const std::pair<int, Point> expected[] = {
-        {kEyeCentre, {-18, 12}}, {mirror(kEyeCentre), {9, -3}}, {kUpperLid[0], {-4.5, 6}}, {kFoldRow[1], {-9, 12}},
-        {kEyeBagRow[2], {-18, 4}}, {kLowerLid[3], {-12, 4}}, {kLowerLid[4], {-6, 12}}, {kOuterEyeCorner, {}},
+        {kEyeCentre, {-18, 12}},   {mirror(kEyeCentre), {9, -3}}, {kUpperLid[0], {-4.5, 6}}, {kFoldRow[1], {-9, 12}},
+        {kEyeBagRow[2], {-18, 4}}, {kLowerLid[3], {-12, 4}},      {kLowerLid[4], {-6, 12}},  {kOuterEyeCorner, {}},
     };
     for (const auto& [vertex, move] : expected) EXPECT_LT((moves[vertex] - move).length(), 1e-9) << vertex;
 }
@@ -117,8 +117,8 @@ TEST(Breathing, LiftsTheChestAndLetsItSinkAgain) {
         int rate;
         double lift;
     } cases[] = {
-        {119, 24, 0}, {66, 24, 0},        {65, 24, 15.0 / 31}, {35, 24, 15},        {31, 24, 15},
-        {30, 24, 450.0 / 31}, {1, 24, 15.0 / 31}, {84, 30, 0}, {83, 30, 15.0 / 39}, {-1, 0, 0},
+        {119, 24, 0},         {66, 24, 0},        {65, 24, 15.0 / 31}, {35, 24, 15},        {31, 24, 15},
+        {30, 24, 450.0 / 31}, {1, 24, 15.0 / 31}, {84, 30, 0},         {83, 30, 15.0 / 39}, {-1, 0, 0},
     };
     for (const auto& [counter, rate, lift] : cases) EXPECT_NEAR(breath(counter, rate)[6].y, -lift, 1e-9) << counter;
 }

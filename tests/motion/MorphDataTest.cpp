@@ -64,7 +64,6 @@ protected:
         EXPECT_LE(folded(pose).size(), 0.02 * skinTriangles().size() / 3);
         EXPECT_THAT(folded(pose), testing::Each(testing::Ge(kBackgroundTriangles)));
         for (const int vertex : kBorderVertices) EXPECT_EQ(pose.point(vertex), model.point(vertex));
-        if (getenv("FIG")) printf("FIG %.2f %zu %s\n", difference(pose, model.rest), folded(pose).size(), "");
     }
 
     CreateVertices builder;

@@ -108,7 +108,9 @@ TEST_F(MorphOffsets, ScaleOnlyXAndYToTheFaceAndSpareUnmappedVertices) {
 
 TEST_F(MorphOffsets, TurnWithTheHead) {
     const Vertices target = moved(neutral, kCheekVertex, {1, 2, 3});
-    const auto offset = [&](HeadAngles angles) { return at(fitted(target, angles, 2).getDiffVertices(), kCheekVertex); };
+    const auto offset = [&](HeadAngles angles) {
+        return at(fitted(target, angles, 2).getDiffVertices(), kCheekVertex);
+    };
     EXPECT_THAT(offset({180, 0, 90}), isNear({2, -1, 3}));
     EXPECT_THAT(offset({90, 0, 0}), isNear({1, -3, 2}));
     // Turned by 60 degrees the face is half as wide, so the same face length is twice the scale.
@@ -141,8 +143,8 @@ TEST_F(MorphOffsets, MoveAMeshOntoAnIdealFaceThatRollsWithIt) {
     provide(kIdealFaces[1].asset, ideal);
 
     // A face 100 long, rolled a quarter turn: the left end of its jaw line points down.
-    const Vertices mesh = moved(moved(moved(zero, kAllVertices, {300, 200, 7}), kJawStart, {0, 50, 0}),
-                                mirror(kJawStart), {0, -50, 0});
+    const Vertices mesh =
+        moved(moved(moved(zero, kAllVertices, {300, 200, 7}), kJawStart, {0, 50, 0}), mirror(kJawStart), {0, -50, 0});
     Vertices expected = moved(moved(zero, kCheekVertex, {98, -49, 0}), forehead, {98, 0, 0});
     expected = moved(moved(expected, kJawStart, {0, -1, 0}), mirror(kJawStart), {0, 1, 0});
     EXPECT_THAT(engine().getIdealDiffVertices(mesh, "SimulationGoldenRatioMale", {180, 0, 90}), isNear(expected));

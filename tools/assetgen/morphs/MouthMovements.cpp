@@ -53,9 +53,10 @@ Shift jawDrop(const NeutralFace& face, const Spot& spot) {
     const MouthPlace place(face, spot);
     const double cheek = ramp(spot.down, face[kNoseTip].down, face[kChin].down - 0.04);
     const double share = std::lerp(cheek, place.lower ? 1.0 : 0.0, place.parting);
-    // The cheeks are drawn in as they stretch.
+    // The cheeks are drawn in as they stretch, and the corners more so, which rounds the opening.
     const double hollow = bell(place.below, 0.2) * slope(spot.out, 0, 0.4);
-    return {-0.12 * hollow, share * (1 - 0.12 * slope(place.below, 0.08, 0.3)), -0.3 * share};
+    const double corner = face.near(spot, kMouthCorner, 0.16, 0.08, 0.08) * ramp(place.across, 0.55, 0.9);
+    return {-0.12 * hollow - 0.11 * corner, share * (1 - 0.12 * slope(place.below, 0.08, 0.3)), -0.3 * share};
 }
 
 Shift lowerLipDrop(const NeutralFace& face, const Spot& spot) {

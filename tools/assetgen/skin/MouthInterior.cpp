@@ -63,10 +63,18 @@ Wash jawAt(const Jaw& jaw, double side, double rise) {
         .tint(kDepth, 0.92 * ramp(out, 0.2, 0.95));
 }
 
+/// Where a point of the image lands across its quad, from -1 to 1. In an open mouth the quad's top is `taper` times as
+/// wide as its bottom, and its four triangles would lean the teeth of one side if the image did not make up for it.
+double sideOnQuad(Point at, double taper) {
+    const double out = std::abs(2 * at.x - 1);
+    if (at.x < 0.5) return -(out + (taper - 1) * std::max(0.0, out - at.y));
+    return out + (taper - 1) * std::min(out, 1 - at.y);
+}
+
 Wash depthAt(Point at) {
     const double side = 2 * at.x - 1;
     Wash wash;
-    wash.coat(0x3A1314, 1).coat(kDepth, bell(side, 0.5) * bell(at.y - 0.45, 0.2));
+    wash.coat(0x3A1314, 1).coat(kDepth, bell(side, 0.7) * bell(at.y - 0.45, 0.25));
 
     // The tongue is a low dome that comes out of the dark.
     const double top = 0.5 + 0.75 * side * side + 0.012 * bell(side, 0.06);
@@ -84,11 +92,13 @@ Wash depthAt(Point at) {
 }  // namespace
 
 QImage paintUpperTeeth() {
-    return paintWashes(384, 128, [](Point at) { return jawAt({kUpperTeeth, 0.58, 0.03}, 2 * at.x - 1, 1 - at.y); });
+    return paintWashes(384, 128, [](Point at) {
+        return jawAt({kUpperTeeth, 0.58, 0.03}, sideOnQuad(at, 0.76), 1 - at.y);
+    });
 }
 
 QImage paintLowerTeeth() {
-    return paintWashes(320, 96, [](Point at) { return jawAt({kLowerTeeth, 0.56, 0.2}, 2 * at.x - 1, at.y); });
+    return paintWashes(320, 96, [](Point at) { return jawAt({kLowerTeeth, 0.56, 0.2}, sideOnQuad(at, 1.1), at.y); });
 }
 
 QImage paintMouthDepth() {
