@@ -1,18 +1,12 @@
 #pragma once
 
 #include <QPointF>
-#include <algorithm>
 #include <cmath>
 
+#include "tools/assetgen/Falloff.h"
 #include "tools/assetgen/Generator.h"
 
 namespace vizlume {
-
-/// 0 at `from`, 1 at `to`, eased between them.
-inline double ramp(double from, double to, double value) {
-    const double t = std::clamp((value - from) / (to - from), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
 
 /// The same dice for every point of a unit square.
 inline Dice cellDice(QPointF point) {
@@ -22,8 +16,8 @@ inline Dice cellDice(QPointF point) {
 
 /// Smooth noise from -1 to 1 whose features are one unit wide.
 inline double noise(QPointF point) {
-    const double across = ramp(0, 1, point.x() - std::floor(point.x()));
-    const double down = ramp(0, 1, point.y() - std::floor(point.y()));
+    const double across = ramp(point.x() - std::floor(point.x()), 0, 1);
+    const double down = ramp(point.y() - std::floor(point.y()), 0, 1);
     const auto corner = [point](int x, int y) { return cellDice(point + QPointF(x, y)).uniform(-1, 1); };
     return std::lerp(std::lerp(corner(0, 0), corner(1, 0), across), std::lerp(corner(0, 1), corner(1, 1), across),
                      down);

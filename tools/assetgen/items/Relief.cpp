@@ -29,7 +29,7 @@ struct Material {
 void tortoiseshell(Surface& surface, QPointF point) {
     const QPointF slanted(point.x() + 0.6 * point.y(), point.y() * 1.3);
     const double blotch = noise(slanted / 5.5) + 0.45 * noise(slanted / 2.1);
-    surface.colour *= static_cast<float>(0.04 + ramp(-0.5, 1.3, blotch));
+    surface.colour *= static_cast<float>(0.04 + ramp(blotch, -0.5, 1.3));
 }
 
 void fibres(Surface& surface, QPointF point) {

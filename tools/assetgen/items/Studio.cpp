@@ -1,6 +1,6 @@
 #include "tools/assetgen/items/Studio.h"
 
-#include "tools/assetgen/items/Noise.h"
+#include "tools/assetgen/Falloff.h"
 
 namespace vizlume {
 namespace {
@@ -16,7 +16,7 @@ struct Lamp {
         const auto azimuth = [](QVector3D v) { return std::atan2(v.x(), v.z()); };
         const auto elevation = [](QVector3D v) { return std::atan2(v.y(), std::hypot(v.x(), v.z())); };
         const auto within = [roughness](double half, double angle) {
-            return ramp(half + roughness, half - roughness, std::abs(angle));
+            return ramp(std::abs(angle), half + roughness, half - roughness);
         };
         return brightness / (1 + 2 * roughness) * within(halfWidth, azimuth(ray) - azimuth(direction)) *
                within(halfHeight, elevation(ray) - elevation(direction));
@@ -45,8 +45,8 @@ float scatteredLight(QVector3D normal) {
 float mirroredLight(QVector3D normal, double roughness) {
     const QVector3D ray = 2 * normal.z() * normal - kTowardViewer;
     const double room =
-        0.05 + 0.9 * ramp(0.25 + roughness, -0.15 - roughness, ray.y()) + 0.4 * ramp(0.55, 0.95, ray.y());
-    const double unhidden = 0.1 + 0.9 * ramp(-0.3, 0.7, ray.z());  // The wearer's head hides what lies behind.
+        0.05 + 0.9 * ramp(ray.y(), 0.25 + roughness, -0.15 - roughness) + 0.4 * ramp(ray.y(), 0.55, 0.95);
+    const double unhidden = 0.1 + 0.9 * ramp(ray.z(), -0.3, 0.7);  // The wearer's head hides what lies behind.
     return static_cast<float>(room * unhidden + kWindow.lightFrom(ray, roughness) +
                               kSideLamp.lightFrom(ray, roughness));
 }
