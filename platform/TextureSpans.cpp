@@ -135,12 +135,27 @@ HWY_INLINE void blend(const Batch& batch, int count, int alpha, Pixel* target) {
     }
 }
 
+/// The rows of a triangle lie far apart in memory, in a pattern that the processor does not foresee.
+HWY_INLINE void prefetch(const TextureSpan& span, const Pixel* target, const Bitmap& texture) {
+    constexpr int kPixelsPerCacheLine = 16;
+    const int length = std::min(span.length, Batch::kLength) + kPixelsPerCacheLine;
+    for (int i = 0; i < length; i += kPixelsPerCacheLine) {
+        const int x = std::clamp<float>(span.u + i * span.uStep, 0, texture.width() - 1);
+        const int y = std::clamp<float>(span.v + i * span.vStep, 0, texture.height() - 1);
+        __builtin_prefetch(texture.pixels().data() + (y + 1) * texture.width() + x);
+        __builtin_prefetch(target + span.start + i, 1);
+    }
+}
+
 }  // namespace
 
 void blendSpans(Pixel* target, const Bitmap& texture, std::span<const TextureSpan> spans, int alpha) {
+    constexpr size_t kRowsAhead = 4;
     const int lanes = hn::Lanes(kPixels);
     Batch batch;
-    for (const TextureSpan& span : spans) {
+    for (size_t row = 0; row < spans.size(); ++row) {
+        const TextureSpan& span = spans[row];
+        if (row + kRowsAhead < spans.size()) prefetch(spans[row + kRowsAhead], target, texture);
         for (int first = 0; first < span.length; first += Batch::kLength) {
             const int count = std::min(Batch::kLength, span.length - first);
             locate(batch, span, first, count, texture);
