@@ -32,8 +32,8 @@ std::int64_t Clock::wallTime() const {
     return _launchTime + std::llround(now());
 }
 
-LocalTime Clock::localTime() const {
-    const QDateTime local = QDateTime::fromMSecsSinceEpoch(wallTime());
+LocalTime Clock::localTime(int secondsAhead) const {
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(wallTime()).addSecs(secondsAhead);
     const QDate date = local.date();
     const QTime time = local.time();
     return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};

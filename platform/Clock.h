@@ -26,7 +26,7 @@ public:
     double now() const { return _source(); }
     /// Milliseconds since 1970.
     std::int64_t wallTime() const;
-    LocalTime localTime() const;
+    LocalTime localTime(int secondsAhead = 0) const;
 
     Subscription after(double delay, std::function<void()> call);
     Subscription every(double period, std::function<void()> call);

@@ -13,10 +13,11 @@ namespace vizlume {
 ED::ED(Host& host) : _host(host) {
     for (const std::string& name : hubList()) _hub[name];
 
-    // Most hosts have no tracker, and that is no failure worth a line on every start.
-    if (!host.analytics()) return;
-    const Settings::PerPlatform& property = host.settings().analyticsPropertyId;
-    host.analytics()->start(IsIos::execute() ? property.ios : property.other);
+    if (!host.analytics()) {
+        logLine("analytics is off");
+        return;
+    }
+    host.analytics()->start(forThisPlatform(host.settings().analyticsPropertyId));
     Global.flg_analytics = true;
     if (IsIos::execute()) enableAdIdCollection();
 }

@@ -9,8 +9,8 @@ bool IsIos::execute() {
     return Global.manufacturer.find("iOS") != std::string::npos;
 }
 
-std::string GetDate::getDateNow(const Clock& clock) {
-    const LocalTime time = clock.localTime();
+std::string GetDate::getDateNow(const Clock& clock, int secondsAhead) {
+    const LocalTime time = clock.localTime(secondsAhead);
     std::string stamp = std::to_string(time.year);
     for (const int part : {time.month, time.day, time.hour, time.minute, time.second}) {
         stamp += (part < 10 ? "0" : "") + std::to_string(part);

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Clock.h"
+#include "platform/Host.h"
 
 namespace vizlume {
 
@@ -12,9 +12,13 @@ struct IsIos {
     static bool execute();
 };
 
+inline const std::string& forThisPlatform(const Settings::PerPlatform& ids) {
+    return IsIos::execute() ? ids.ios : ids.other;
+}
+
 struct GetDate {
     /// The local time as 14 digits, year to second.
-    static std::string getDateNow(const Clock& clock);
+    static std::string getDateNow(const Clock& clock, int secondsAhead = 0);
 };
 
 struct StrReplace {
