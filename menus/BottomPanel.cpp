@@ -39,6 +39,11 @@ std::vector<ButtonIcon*> BottomPanel::putButtons(PMenuSlider& strip, std::span<c
     return buttons;
 }
 
+void BottomPanel::stack(Layer& bar, double gap) {
+    bar.setY(_nextBarY);
+    _nextBarY += bar.height() + gap;
+}
+
 void BottomPanel::spreadButtons(std::span<const Icon> icons, std::string_view cat, double left) {
     const double pitch = (Global.stageWidth - left) / (icons.size() + 1);
     double centre = left;

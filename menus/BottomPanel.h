@@ -28,12 +28,15 @@ protected:
     std::vector<ButtonIcon*> putButtons(PMenuSlider& strip, std::span<const Icon> icons, std::string_view cat);
     /// Spreads buttons evenly, without a strip, between `left` and the right edge.
     void spreadButtons(std::span<const Icon> icons, std::string_view cat, double left = 0);
+    /// Puts a child under the one stacked before it, `gap` apart.
+    void stack(Layer& bar, double gap);
 
     ED& _ed;
 
 private:
     int _frameHeight;
     Layer* _strips;
+    double _nextBarY = 20;
 };
 
 }  // namespace vizlume

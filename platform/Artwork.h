@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Color.h"
 #include "platform/Geometry.h"
@@ -38,6 +40,9 @@ struct TextStyle {
 
 /// One shaped line, with a gutter of 2 all round. Its height follows from the size alone, whatever the script.
 std::shared_ptr<const Artwork> shapeText(std::string_view text, const TextStyle& style);
+
+/// Breaks a text, where its script allows, into lines that `shapeText` makes at most `width` wide.
+std::vector<std::string> wrapText(std::string_view text, const TextStyle& style, double width);
 
 /// Han characters have regional forms: texts shaped from now on take those of this language tag.
 void preferFontsFor(std::string_view languageTag);

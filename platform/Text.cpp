@@ -68,6 +68,22 @@ std::shared_ptr<const Artwork> shapeText(std::string_view text, const TextStyle&
     return std::make_shared<Text>(text, style);
 }
 
+std::vector<std::string> wrapText(std::string_view text, const TextStyle& style, double width) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(true);
+    QTextLayout layout(toQt(text), fontFor(style));
+    layout.setTextOption(option);
+    std::vector<std::string> lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width - 2 * (kGutter + style.margin));
+        lines.push_back(layout.text().mid(line.textStart(), line.textLength()).trimmed().toStdString());
+    }
+    layout.endLayout();
+    return lines;
+}
+
 void preferFontsFor(std::string_view languageTag) {
     const QLocale locale(toQt(languageTag));
     const char* region = locale.language() == QLocale::Japanese             ? "JP"
