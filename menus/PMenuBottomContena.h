@@ -23,7 +23,9 @@ public:
     void showMenuSimulationGoldenRatio() { _deck.open(PanelName::PMenuBottomSimulationGender); }
     void showMenuSimulationAging() { _deck.open(PanelName::PMenuBottomSimulationAging); }
     void showMenuSimulationFaceChange() { _deck.open(PanelName::PMenuBottomSimulationFaceChange); }
-    void showMenuSimulationFaceChangeSelectModel() { _deck.open(PanelName::PMenuBottomSimulationFaceChangeSelectModel); }
+    void showMenuSimulationFaceChangeSelectModel() {
+        _deck.open(PanelName::PMenuBottomSimulationFaceChangeSelectModel);
+    }
     void showMenuSimulationFaceChangeAndHideSelectModel() { showMenuSimulationFaceChange(); }
     void showMenuSimulationSurgeryEyes() { _deck.open(PanelName::PMenuBottomSimulationSurgeryEyes); }
     void showMenuSimulationSurgeryMouth() { _deck.open(PanelName::PMenuBottomSimulationSurgeryMouth); }

@@ -4,8 +4,11 @@
 #include "app/common/Global.h"
 #include "app/common/PWaitingAnalysing.h"
 #include "app/common/dNativeApplication.h"
+#include "app/frame/HubRoutes.h"
 #include "app/frame/PBase.h"
 #include "geometry/GetBaseModel.h"
+#include "menus/PMenuBottomContena.h"
+#include "menus/PMenuTop.h"
 #include "stage/PSim.h"
 
 namespace vizlume {
@@ -17,7 +20,7 @@ Main::Main(Host& host) {
     _ed = std::make_unique<ED>(host);
     if (!host.sharing()) _ed->reportWarning("Main", "Extension Sharing is not supported on this platform.");
 
-    _ed->addEventListener("_Finished_Load_Model", [this] { _screens.spWaitingAnalysing->hideImage(); });
+    _hubRoutes = std::make_unique<HubRoutes>(*_ed, _screens);
 
     buildScreenTree();
     _screens.spSim->init(*GetBaseModel::getIMG("model01"), *GetBaseModel::getXML("model01"));
@@ -36,6 +39,9 @@ void Main::buildScreenTree() {
 
     // Back to front.
     _screens.spSim = &_spBase->add<PSim>(*_ed, *overlay);
+    _screens.spMenuTop = &_spBase->add<PMenuTop>(*_ed);
+    _screens.spMenuTop->setY(Global.adHeight);
+    _screens.spMenuBottomContena = &_spBase->add<PMenuBottomContena>(*_ed);
     _spBase->addChild(std::move(overlay));
 }
 

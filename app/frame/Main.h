@@ -7,6 +7,8 @@
 
 namespace vizlume {
 
+class HubRoutes;
+
 /// The app. Making it runs the start-up on the host; from then on the host's frames, timers and touches drive it. It
 /// owns all that it puts on the host's screen, and takes that away again when it goes. There is one at a time.
 class Main {
@@ -23,6 +25,7 @@ private:
     std::unique_ptr<ED> _ed;
     Layer* _spBase = nullptr;
     Screens _screens;
+    std::unique_ptr<HubRoutes> _hubRoutes;
     Subscriptions _pauseAndResume;
 };
 

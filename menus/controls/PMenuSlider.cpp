@@ -93,7 +93,7 @@ void PMenuSlider::beginTouch(const TouchEvent& touch) {
     Screen& screen = _host.screen();
     _touch.cancel();
     _touch += screen.touchMove.connect([this](const TouchEvent& move) { moveTouch(move.position.x); });
-    _touch += screen.touchEnd.connect([this, id = touch.id](const TouchEvent& end) {
+    _touchEnd = screen.touchEnd.connect([this, id = touch.id](const TouchEvent& end) {
         if (end.id == id) endTouch(end.position.x);
     });
     if (_row.width() > Global.stageWidth) {
@@ -116,6 +116,7 @@ void PMenuSlider::moveTouch(double fingerX) {
 void PMenuSlider::endTouch(double fingerX) {
     _position += fingerX - _clickPoint;
     _touch.cancel();
+    _touchEnd.cancel();
     _step = _host.clock().frame.connect([this] { flick(); });
 }
 

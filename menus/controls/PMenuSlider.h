@@ -47,8 +47,8 @@ public:
     /// Jumps back to the start. A glide that is under way goes on from there.
     void reset() { _row.setX(0); }
 
-    /// No finger is on the strip, and the row stands still.
-    bool isAtRest() const { return !_step.active(); }
+    /// The finger has let go, and the row has not come to rest yet.
+    bool isGliding() const { return _step.active() && !_touchEnd.active(); }
 
     /// The strip that `item` stands in, at any depth, or null.
     static const PMenuSlider* holding(const Layer& item);
@@ -88,6 +88,7 @@ private:
     bool _disableClickAtThisTime = false;
 
     Subscriptions _touch;
+    Subscription _touchEnd;
     Subscription _step;  ///< this frame's work: counting during a touch, then the flick, then the glide
 };
 

@@ -10,10 +10,8 @@ namespace {
 constexpr int kCaptionedRowHeight = 195;
 
 constexpr Icon kBaseIcons[]{
-    {&LangTexts::strIconMenuModel, "icon_model"},
-    {&LangTexts::strIconMenuSimulation, "icon_sim"},
-    {&LangTexts::strIconMenuExpressions, "icon_emotions"},
-    {&LangTexts::strIconMenuMakeup, "icon_makeup"},
+    {&LangTexts::strIconMenuModel, "icon_model"},           {&LangTexts::strIconMenuSimulation, "icon_sim"},
+    {&LangTexts::strIconMenuExpressions, "icon_emotions"},  {&LangTexts::strIconMenuMakeup, "icon_makeup"},
     {&LangTexts::strIconMenuAccessories, "icon_accessory"},
 };
 
@@ -65,7 +63,9 @@ std::vector<Icon> sampleIcons() {
 }  // namespace
 
 ButtonRow::ButtonRow(ED& ed, const PMenuSlider::Settings& settings, std::span<const Icon> icons, std::string_view cat)
-    : BottomPanel(ed, settings.h), _spMenuBaseSlider(addStrip(settings)), _buttons(putButtons(_spMenuBaseSlider, icons, cat)) {}
+    : BottomPanel(ed, settings.h),
+      _spMenuBaseSlider(addStrip(settings)),
+      _buttons(putButtons(_spMenuBaseSlider, icons, cat)) {}
 
 void ButtonRow::shrinkFrom(size_t first) {
     for (size_t i = first; i < _buttons.size(); ++i) _buttons[i]->setScale(0.9);

@@ -12,7 +12,10 @@ namespace vizlume {
 constexpr double kLoadedTileScale = 0.9;
 
 PMenuBottomAccessoriesLoad::PMenuBottomAccessoriesLoad(ED& ed, std::string_view cat, PMenuSlider& strip)
-    : _ed(ed), _cat(cat), _strip(strip), _listRequest{.url = concat(Global.scriptUrl("getItems.html"), "?items=", cat)} {}
+    : _ed(ed),
+      _cat(cat),
+      _strip(strip),
+      _listRequest{.url = concat(Global.scriptUrl("getItems.html"), "?items=", cat)} {}
 
 void PMenuBottomAccessoriesLoad::load() {
     _tiles.clear();
@@ -49,7 +52,8 @@ void PMenuBottomAccessoriesLoad::receiveList(const HttpAnswer& answer) {
 
 void PMenuBottomAccessoriesLoad::loadTile(std::string_view imageSumb, std::string_view image) {
     // The root ends in "/", so no path can lead to another host.
-    auto owned = std::make_unique<dLoadItem>(_ed, concat(Global.myDomain, imageSumb), std::string(image), _listRequest);
+    auto owned = std::make_unique<dLoadItem>(_ed, Global.myDomain + percentEncode(imageSumb, "/"), std::string(image),
+                                             _listRequest);
     dLoadItem& tile = *owned;
     _tiles.push_back(&tile);
     _loading[&tile] = std::move(owned);

@@ -6,8 +6,9 @@
 
 namespace vizlume {
 
-/// What the colour picker and the shape picker share: for each makeup item a strip of tiles, exactly one of them marked.
-/// A pick writes the tile's value into the edit state, records the list in `Global` and sends the picker's hub event.
+/// What the colour picker and the shape picker share: for each makeup item a strip of tiles, exactly one of them
+/// marked. A pick writes the tile's value into the edit state, records the list in `Global` and sends the picker's hub
+/// event.
 class TilePicker : public BottomPanel {
 public:
     /// Shows the list of that gage name, and hides the others.

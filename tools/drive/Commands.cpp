@@ -7,6 +7,7 @@
 #include "platform/Numbers.h"
 #include "platform/Strings.h"
 #include "stage/PSim.h"
+#include "tools/drive/Gestures.h"
 
 namespace vizlume {
 namespace {
@@ -24,11 +25,25 @@ Result<> settle(Driver& driver, std::string_view) {
 
 Result<> tap(Driver& driver, std::string_view argument) {
     const auto words = split(argument, ' ');
+    if (words.size() == 1) return argument == "back" ? tapBack(driver) : tapButton(driver, argument);
     const auto x = parseReal(words.front());
     const auto y = parseReal(words.back());
-    if (words.size() != 2 || !x || !y) return Failure{"needs a point"};
+    if (words.size() != 2 || !x || !y) return Failure{"needs a text id, \"back\" or a point"};
     driver.host().tap({*x, *y});
     return {};
+}
+
+Result<> tile(Driver& driver, std::string_view argument) {
+    const auto index = parseInt(argument);
+    if (!index) return Failure{"needs the number of a tile"};
+    return tapTile(driver, *index);
+}
+
+Result<> slide(Driver& driver, std::string_view argument) {
+    const auto words = split(argument, ' ');
+    const auto value = parseInt(words.back());
+    if (words.size() != 2 || !value) return Failure{"needs a gage name and a value"};
+    return slideBar(driver, words.front(), *value);
 }
 
 Result<> pick(Driver& driver, std::string_view path) {
@@ -62,7 +77,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"wait", wait},  //
-    {"settle", settle}, {"tap", tap}, {"pick", pick}, {"shot", shot}, {"mesh", mesh},
+    {"settle", settle}, {"tap", tap}, {"tile", tile}, {"slide", slide}, {"pick", pick}, {"shot", shot}, {"mesh", mesh},
 };
 
 }  // namespace

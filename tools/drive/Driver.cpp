@@ -8,6 +8,7 @@
 #include "platform/Strings.h"
 #include "stage/PSim.h"
 #include "tools/drive/Commands.h"
+#include "tools/drive/Gestures.h"
 
 namespace vizlume {
 namespace {
@@ -62,7 +63,7 @@ Result<> Driver::settle() {
 
 bool Driver::isSettled() {
     if (_app.screens().spWaitingAnalysing->visible()) return false;
-    return !_host.clock().isBusy(kLongestStep);
+    return !_host.clock().isBusy(kLongestStep) && !isGliding(_host.screen());
 }
 
 void Driver::answerAlerts() {
