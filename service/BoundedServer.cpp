@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include <malloc.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -16,6 +17,8 @@ using Clock = std::chrono::steady_clock;
 
 /// Threads mostly wait for clients, so there are more of them than cores.
 constexpr std::size_t kThreads = 64;
+/// With a heap of its own, every thread would hold on to the memory of the last photo that it saw.
+constexpr int kHeaps = 2;
 constexpr std::size_t kMaxHeadBytes = 32 << 10;
 constexpr std::chrono::milliseconds kMaxPause = 3s;
 constexpr std::chrono::milliseconds kMaxConnectionTime = 30s;
@@ -97,6 +100,7 @@ void reportFailure(const httplib::Request&, httplib::Response& response, const s
 }  // namespace
 
 BoundedServer::BoundedServer() {
+    mallopt(M_ARENA_MAX, kHeaps);
     new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     set_tcp_nodelay(true);
     set_pre_routing_handler(refuseUnreadBody);
