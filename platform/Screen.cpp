@@ -55,6 +55,7 @@ void Screen::move(int touchId, Point pixel) {
         _dragged.emit(event);
         deliver(routeAt(event.position), &Layer::touchMove, event);
     } else if (_inputMode == InputMode::Gesture && _touches.size() == 2) {
+        for (auto& [id, each] : _touches) each.mayTap = false;
         const Point other = (touch == _touches.begin() ? *_touches.rbegin() : *_touches.begin()).second.position;
         const double factor = (event.position - other).length() / (before - other).length();
         if (std::isnormal(factor)) deliver(routeAt((event.position + other) / 2), &Layer::zoom, factor);
