@@ -48,7 +48,8 @@ Result<std::string> writeNewFile(const std::string& path, std::string_view bytes
     const QFileInfo wanted(toQt(path));
     QTemporaryFile file(wanted.dir().filePath(".XXXXXX.part"));
     if (!writeWhole(file, wanted, bytes)) return failureOf(path, file);
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    // Asking for its name gives the file one: a nameless file would not survive a rename that is refused.
+    QFile::setPermissions(file.fileName(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 
     // The rename itself refuses a name that is taken, so another program cannot slip in between.
     QString name = wanted.filePath();

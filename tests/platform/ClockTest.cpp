@@ -61,7 +61,8 @@ TEST(Clock, FramesFollowTheRateAndAreNotMadeUpFor) {
 TEST(Clock, ATweenEndsExactlyOnTimeAndValue) {
     HeadlessHost host;
     double value = 10, doneAt = 0;
-    const Subscription tween = host.clock().tween(10, 20, 290, easeOutExpo, [&](double now) { value = now; }, [&] { doneAt = host.clock().now(); });
+    const Subscription tween = host.clock().tween(
+        10, 20, 290, easeOutExpo, [&](double now) { value = now; }, [&] { doneAt = host.clock().now(); });
     host.advance(60);
     EXPECT_NEAR(value, 17, 0.1);
     EXPECT_TRUE(host.clock().isBusy(100));

@@ -19,7 +19,8 @@ TEST(Numbers, AreCutReadAndWrittenSafely) {
     EXPECT_EQ(toInt(1e300), INT_MAX);
     EXPECT_EQ(toInt(-INFINITY), INT_MIN);
     EXPECT_EQ(parseReal(" -1.5e2\n"), -150);
-    for (const char* text : {"", "1,5", "12px", "nan", "inf", "1e999"}) EXPECT_EQ(parseReal(text), std::nullopt) << text;
+    for (const char* text : {"", "1,5", "12px", "nan", "inf", "1e999"})
+        EXPECT_EQ(parseReal(text), std::nullopt) << text;
     EXPECT_EQ(formatReal(800.0 / 2000), "0.4");
     EXPECT_EQ(formatReal(100000), "100000");
     EXPECT_THAT(splitLines("a\r\nb\rc\n\nd"), ElementsAre("a", "b", "c", "", "d"));
@@ -38,7 +39,13 @@ TEST(Xml, ReadsBackWhatItWrites) {
 TEST(Xml, RefusesMalformedAndHostileTexts) {
     std::string deep;
     for (int i = 0; i < 100'000; ++i) deep += "<a>";
-    for (const std::string& text : {std::string(), deep, {"text"}, {"<a><b></a>"}, {"<a/><b/>"}, {"<a>1"}, {"<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>"}}) {
+    for (const std::string& text : {std::string(),
+                                    deep,
+                                    {"text"},
+                                    {"<a><b></a>"},
+                                    {"<a/><b/>"},
+                                    {"<a>1"},
+                                    {"<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>"}}) {
         EXPECT_FALSE(parseXml(text)) << text.substr(0, 40);
     }
 }

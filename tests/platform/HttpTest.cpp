@@ -1,9 +1,9 @@
-#include <gmock/gmock.h>
-
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTemporaryDir>
+
+#include <gmock/gmock.h>
 
 #include "platform/headless/ScriptedServices.h"
 
@@ -46,8 +46,10 @@ TEST(Http, OnlyAWholeSuccessfulAnswerCounts) {
 TEST(Http, AnUntrustedCertificateIsRefused) {
     const QTemporaryDir directory;
     QFile pem(directory.filePath("self-signed.pem"));
-    ASSERT_EQ(QProcess::execute("openssl", QStringList{"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes", "-subj", "/CN=127.0.0.1",
-                                            "-keyout", pem.fileName(), "-out", pem.fileName()}), 0);
+    ASSERT_EQ(QProcess::execute("openssl", QStringList{"req", "-x509", "-newkey", "ec", "-pkeyopt",
+                                                       "ec_paramgen_curve:P-256", "-nodes", "-subj", "/CN=127.0.0.1",
+                                                       "-keyout", pem.fileName(), "-out", pem.fileName()}),
+              0);
     ASSERT_TRUE(pem.open(QIODevice::ReadOnly));
     const QByteArray keyAndCertificate = pem.readAll();
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();

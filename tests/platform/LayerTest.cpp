@@ -1,7 +1,6 @@
-#include "platform/Layer.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/Layer.h"
 #include "platform/Numbers.h"
 #include "platform/TextField.h"
 
@@ -42,7 +41,8 @@ TEST(Layer, TransformsAndAlphasNest) {
 }
 
 TEST(Layer, AMaskIsSoftOnlyWhenBothAreCached) {
-    for (const auto& [layerCached, maskCached, alpha] : {std::tuple{false, false, 255}, {true, false, 255}, {false, true, 255}, {true, true, 64}}) {
+    for (const auto& [layerCached, maskCached, alpha] :
+         {std::tuple{false, false, 255}, {true, false, 255}, {false, true, 255}, {true, true, 64}}) {
         Layer root;
         Layer& box = addBox(root, {0, 0, 40, 40});
         box.setCached(layerCached);
@@ -50,7 +50,10 @@ TEST(Layer, AMaskIsSoftOnlyWhenBothAreCached) {
         EXPECT_EQ(alphaAt(root, 10, 10), 0) << "an empty mask";
 
         // Two triangles wound against each other, whose shared edge must not show.
-        box.mask().drawing().drawMesh({Bitmap(1, 1, makePixel(0, 64)), {0, 0, 20.5, 0, 0, 20, 20.5, 20}, {0, 1, 2, 1, 2, 3}, std::vector(8, 0.0)});
+        box.mask().drawing().drawMesh({Bitmap(1, 1, makePixel(0, 64)),
+                                       {0, 0, 20.5, 0, 0, 20, 20.5, 20},
+                                       {0, 1, 2, 1, 2, 3},
+                                       std::vector(8, 0.0)});
         for (int i = 0; i < 20; ++i) EXPECT_NEAR(alphaAt(root, i, 19 - i), alpha, 1);
         EXPECT_EQ(alphaAt(root, 25, 10), 0);
         if (alpha == 255) {
@@ -76,7 +79,8 @@ TEST(Layer, ACacheFollowsItsContentAndItsScale) {
 TEST(Layer, GradientsFollowTheirFrames) {
     const auto alphaOfGradient = [](Gradient::Kind kind, double width, double angle, int x, int y) {
         Layer root;
-        addBox(root, {0, 0, 40, 40}, Gradient{kind, {20.5, 20.5}, width, 10, angle, {{0, {kRed, 1}}, {255, {kRed, 0}}}});
+        addBox(root, {0, 0, 40, 40},
+               Gradient{kind, {20.5, 20.5}, width, 10, angle, {{0, {kRed, 1}}, {255, {kRed, 0}}}});
         return alphaAt(root, x, y);
     };
     using enum Gradient::Kind;

@@ -1,6 +1,6 @@
-#include "platform/desktop/Options.h"
-
 #include <gmock/gmock.h>
+
+#include "platform/desktop/Options.h"
 
 namespace vizlume {
 namespace {
@@ -9,7 +9,8 @@ using Arguments = std::vector<std::string>;
 
 TEST(Options, AreReadFromTheCommandLineAndTheEnvironment) {
     setenv("VIZLUME_AP_KEY", "abcdefg", 1);
-    const auto options = parseOptions(Program::Driver, Arguments{"--size", "600x900", "--lang", "zh-Hans", "--service", "https://example.org", "--seed", "9"});
+    const auto options = parseOptions(Program::Driver, Arguments{"--size", "600x900", "--lang", "zh-Hans", "--service",
+                                                                 "https://example.org", "--seed", "9"});
     unsetenv("VIZLUME_AP_KEY");
     ASSERT_TRUE(options) << options.error();
     EXPECT_EQ(options->size->height, 900);
@@ -20,7 +21,13 @@ TEST(Options, AreReadFromTheCommandLineAndTheEnvironment) {
 }
 
 TEST(Options, ABadOneIsNamed) {
-    for (const Arguments& arguments : std::vector<Arguments>{{"--frob"}, {"--seed", "1"}, {"--home"}, {"--size", "0x0"}, {"--size", "600"}, {"--lang", "a b"}, {"--service", "http://example.org"}}) {
+    for (const Arguments& arguments : std::vector<Arguments>{{"--frob"},
+                                                             {"--seed", "1"},
+                                                             {"--home"},
+                                                             {"--size", "0x0"},
+                                                             {"--size", "600"},
+                                                             {"--lang", "a b"},
+                                                             {"--service", "http://example.org"}}) {
         const auto options = parseOptions(Program::App, arguments);
         ASSERT_FALSE(options) << arguments[0];
         EXPECT_THAT(options.error(), testing::HasSubstr(arguments[0]));

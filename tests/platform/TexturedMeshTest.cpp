@@ -1,9 +1,8 @@
-#include "platform/TexturedMesh.h"
-
 #include <gtest/gtest.h>
 #include <hwy/targets.h>
 
 #include "platform/Random.h"
+#include "platform/TexturedMesh.h"
 
 namespace vizlume {
 namespace {
@@ -36,7 +35,8 @@ double referenceChannel(const TexturedMesh& triangle, Pixel below, Point centre,
     const auto corner = [&](int i) { return triangle.position(i % 3); };
     Point uv;
     for (int i = 0; i < 3; ++i) {
-        const double weight = cross(corner(i + 1) - centre, corner(i + 2) - centre) / cross(corner(1) - corner(0), corner(2) - corner(0));
+        const double weight =
+            cross(corner(i + 1) - centre, corner(i + 2) - centre) / cross(corner(1) - corner(0), corner(2) - corner(0));
         if (weight < 0) return channel(below, index);
         uv = uv + triangle.uv(i) * weight;
     }
@@ -63,7 +63,8 @@ TEST(TexturedMesh, MatchesThePlainLoopOnEveryInstructionSet) {
             rasterise(after, after.rect(), triangle);
             for (int i = 0; i < 201 * 30 * 4; ++i) {
                 const int x = i / 4 % 201, y = i / 4 / 201;
-                ASSERT_NEAR(channel(after.pixel(x, y), i % 4), referenceChannel(triangle, before.pixel(x, y), {x + 0.5, y + 0.5}, i % 4), kTolerance)
+                ASSERT_NEAR(channel(after.pixel(x, y), i % 4),
+                            referenceChannel(triangle, before.pixel(x, y), {x + 0.5, y + 0.5}, i % 4), kTolerance)
                     << "round " << round << " at " << x << ", " << y;
             }
         }
@@ -82,7 +83,8 @@ TEST(TexturedMesh, SharedEdgesLeaveNoSeamAndBlendNoPixelTwice) {
                 grid.positions.push_back(place * 10 - 8 + std::round(random.next() * 4 / grain) * grain);
                 grid.uvs.push_back(random.next());
             }
-            if (n % 9 < 8 && n / 9 < 8) grid.indices.insert(grid.indices.end(), {n, n + 1, n + 9, n + 9, n + 10, n + 1});
+            if (n % 9 < 8 && n / 9 < 8)
+                grid.indices.insert(grid.indices.end(), {n, n + 1, n + 9, n + 9, n + 10, n + 1});
         }
         Bitmap target(64, 64);
         rasterise(target, {3, 2, 50, 60}, grid);
@@ -95,13 +97,15 @@ TEST(TexturedMesh, SurvivesAnyNumbers) {
     Random random(5);
     const auto any = [&] { return odd[static_cast<size_t>(random.next() * std::size(odd))]; };
     for (int round = 0; round < 3000; ++round) {
-        const TexturedMesh triangle{Bitmap(3, 3, kWhite), {any(), any(), any(), any(), any(), any()}, {0, 1, 2}, {any(), 0, 1, any(), 0, 1}};
+        const TexturedMesh triangle{
+            Bitmap(3, 3, kWhite), {any(), any(), any(), any(), any(), any()}, {0, 1, 2}, {any(), 0, 1, any(), 0, 1}};
         Bitmap target(12, 12);
         rasterise(target, {-5, -5, 100, 100}, triangle);
         for (const Pixel pixel : target.pixels()) ASSERT_TRUE(pixel == kWhite || pixel == kTransparent);
     }
     Bitmap target(12, 12);
-    rasterise(target, target.rect(), {Bitmap(1, 1, kWhite), {-1e12, -1e12, 1e12, -1e12, 0, 1e12}, {0, 1, 2}, {0, 0, 1, 0, 0, 1}});
+    rasterise(target, target.rect(),
+              {Bitmap(1, 1, kWhite), {-1e12, -1e12, 1e12, -1e12, 0, 1e12}, {0, 1, 2}, {0, 0, 1, 0, 0, 1}});
     EXPECT_EQ(target, Bitmap(12, 12, kWhite));
 }
 

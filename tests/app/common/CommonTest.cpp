@@ -1,8 +1,7 @@
+#include <QDateTime>
 #include <set>
 
 #include <gmock/gmock.h>
-
-#include <QDateTime>
 
 #include "app/common/DeviceFacts.h"
 #include "app/common/Global.h"
@@ -29,7 +28,8 @@ TEST(VisibleArea, IsTheDesignAreaGrownToTheScreensShape) {
     };
     for (const auto& [x, y, width, height, startX, startY] : cases) {
         fitVisibleArea(640, 960, x, y);
-        EXPECT_EQ(std::tie(Global.stageWidth, Global.stageHeight, Global.stageStartX, Global.stageStartY), std::tie(width, height, startX, startY));
+        EXPECT_EQ(std::tie(Global.stageWidth, Global.stageHeight, Global.stageStartX, Global.stageStartY),
+                  std::tie(width, height, startX, startY));
     }
 }
 
@@ -48,8 +48,9 @@ TEST(DeviceFacts, DifferBetweenIosAndTheRest) {
 
 TEST(Lang, TheTagChoosesTheTable) {
     const std::pair<const char*, const char*> cases[] = {
-        {"zh-CN", "ch"}, {"zh-Hans", "ch"}, {"zh-HANS-CN", "ch"}, {"zh-TW", "zh"}, {"zh-Hant-CN", "zh"}, {"ZH-CN", "en"},
-        {"ko-KR", "kr"}, {"pt-BR", "pt"},   {"it-IT", "en"},      {"JA", "en"},    {"", "en"},
+        {"zh-CN", "ch"},      {"zh-Hans", "ch"}, {"zh-HANS-CN", "ch"}, {"zh-TW", "zh"},
+        {"zh-Hant-CN", "zh"}, {"ZH-CN", "en"},   {"ko-KR", "kr"},      {"pt-BR", "pt"},
+        {"it-IT", "en"},      {"JA", "en"},      {"", "en"},
     };
     for (const auto& [tag, code] : cases) EXPECT_EQ(chooseLanguage(tag), code) << tag;
 }
@@ -78,7 +79,8 @@ TEST_F(Started, TheHubPassesOnListedNamesAtOnce) {
         ed.dispatchEvt("Changed_Gage_gageBarNameSimulationAging");
         calls += "loaded";
     });
-    for (const char* name : {"", "finished_load_model", "_Finished_Load_Model", "Finished_Load_Model"}) ed.dispatchEvt(name);
+    for (const char* name : {"", "finished_load_model", "_Finished_Load_Model", "Finished_Load_Model"})
+        ed.dispatchEvt(name);
     EXPECT_EQ(calls, "aging loaded");
 }
 
@@ -99,7 +101,9 @@ TEST_F(Started, ReportsGoToTheTrackerIfThereIsOne) {
         host.activated.emit();
         EXPECT_EQ(host.clock().frameRate(), 24);
     }
-    EXPECT_THAT(tracker.reports, ElementsAre("event a|b", "event a|b|", "event a|b=3", "fatal ERROR @ED msg=enableAdIdCollection failured.\u3000", "view DEACTIVATE", "view ACTIVATE"));
+    EXPECT_THAT(tracker.reports, ElementsAre("event a|b", "event a|b|", "event a|b=3",
+                                             "fatal ERROR @ED msg=enableAdIdCollection failured.\u3000",
+                                             "view DEACTIVATE", "view ACTIVATE"));
 }
 
 TEST_F(Started, SettingsKeepTheirTypesAndSurviveFailures) {
