@@ -72,13 +72,14 @@ double eyeRadius(const NeutralFace& face) {
 double eyeSocket(const NeutralFace& face, const Spot& spot) {
     const Shift place = fromEye(face, spot);
     const double reach = std::hypot(place.out / (place.out < 0 ? face[kEyeCentre].out : 0.27),
-                                    place.down / (place.down < 0 ? 0.18 : 0.22));
+                                    place.down / (place.down < 0 ? 0.145 : 0.22));
     return ramp(reach, 1, 0.3);
 }
 
 Shift eyesGrow(const NeutralFace& face, const Spot& spot) {
     const Shift place = fromEye(face, spot);
-    return {place.out * eyeSocket(face, spot), place.down * eyeSocket(face, spot)};
+    // Less in width: the eyeball does not grow, and its edge would show in the corners.
+    return {0.75 * place.out * eyeSocket(face, spot), place.down * eyeSocket(face, spot)};
 }
 
 Shift eyesPart(const NeutralFace& face, const Spot& spot) {

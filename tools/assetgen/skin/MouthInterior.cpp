@@ -11,7 +11,7 @@ namespace {
 
 constexpr Rgb kDepth = 0x1A0708;
 constexpr Rgb kGum = 0xA5524F;
-constexpr Rgb kEnamel = 0xF0E5D4;
+constexpr Rgb kEnamel = 0xEBDFCC;
 constexpr Rgb kNeck = 0xC4A888;  ///< A tooth is yellower towards the gum.
 constexpr Rgb kGap = 0x5C3A2C;
 
