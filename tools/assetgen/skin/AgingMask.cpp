@@ -4,7 +4,7 @@
 #include "geometry/FaceVertices.h"
 #include "tools/assetgen/Falloff.h"
 #include "tools/assetgen/Generator.h"
-#include "tools/assetgen/portraits/Maths.h"
+#include "tools/assetgen/Noise.h"
 #include "tools/assetgen/skin/Relief.h"
 #include "tools/assetgen/skin/Wash.h"
 
@@ -43,15 +43,15 @@ public:
         wash.coat(0x9A8068, 0.08);  // Sallow.
         wash.coat(0x7D6258, 0.22 * oval(left, at(kUpperLipSeam), 0.19, 0.06));
         const double blotches =
-            0.6 * portrait::noise(place.x * 22, place.y * 22, 1) + 0.4 * portrait::noise(place.x * 60, place.y * 60, 2);
+            0.6 * noise(place.x * 22, place.y * 22, 1) + 0.4 * noise(place.x * 60, place.y * 60, 2);
         wash.coat(kSpot, 0.03 + 0.06 * blotches);
         for (const Spot& spot : _spots) {
             if ((place - spot.centre).length() > 2 * spot.radius) continue;
-            const double rim = spot.radius * (1 + 0.4 * portrait::noise(place.x * 110, place.y * 110, 3));
+            const double rim = spot.radius * (1 + 0.4 * noise(place.x * 110, place.y * 110, 3));
             wash.coat(kSpot, spot.opacity * ramp((place - spot.centre).length(), 1.3 * rim, 0.5 * rim));
         }
 
-        const double pores = 0.06 * portrait::noise(place.x * 260, place.y * 300, 4);
+        const double pores = 0.06 * noise(place.x * 260, place.y * 300, 4);
         const double shadow = _relief.shadowAt(place) + pores;
         wash.coat(kShadow, 0.7 * std::tanh(shadow)).coat(kLight, -0.55 * std::tanh(shadow));
         wash.coat(0xC9C4BC, greyBrowHair(left, place.x > 0));
@@ -89,7 +89,7 @@ private:
         }
         // The hairs stand up at the inner end and lie down towards the outer.
         const double lean = 2.7 * std::pow(left.x - at(kBrowRow[3]).x, 2);
-        const double hairs = portrait::noise(left.x * 45, (left.y - lean) * 330, right ? 5 : 6);
+        const double hairs = noise(left.x * 45, (left.y - lean) * 330, right ? 5 : 6);
         return brow * ramp(left.x, at(kBrowRow.first).x, at(kBrowRow[3]).x) * (0.12 + 0.32 * ramp(hairs, -0.1, 0.8));
     }
 

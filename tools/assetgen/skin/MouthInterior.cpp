@@ -3,7 +3,7 @@
 #include <span>
 
 #include "tools/assetgen/Falloff.h"
-#include "tools/assetgen/portraits/Maths.h"
+#include "tools/assetgen/Noise.h"
 #include "tools/assetgen/skin/Wash.h"
 
 namespace vizlume {
@@ -54,7 +54,7 @@ Wash jawAt(const Jaw& jaw, double side, double rise) {
             .coat(kNeck, 0.6 * ramp(rise, edge + 0.1, gumLine) + 0.35 * out)
             .coat(0xA39A92, 0.3 * ramp(rise, edge + 0.07, edge))
             .coat(0xFFFFFF, 0.3 * bell(across + 0.2 * (side < 0 ? -1 : 1), 0.45) * bell(rise - edge - 0.17, 0.1))
-            .coat(kNeck, 0.12 * portrait::noise(side * 45, rise * 3, 1))
+            .coat(kNeck, 0.12 * noise(side * 45, rise * 3, 1))
             .coat(kGap, 0.13 * across * across + 0.3 * ramp(std::abs(across), 1 - 0.028 / tooth.width, 1));
         wash.under(enamel.fade(ramp(rise, edge - 0.012, edge + 0.016) * ramp(rise, gumLine + 0.02, gumLine - 0.02)));
     }
@@ -82,7 +82,7 @@ Wash depthAt(Point at) {
     Wash tongue;
     tongue.coat(0xA84C50, 1)
         .coat(0xCE7F7C, 0.55 * bell(std::abs(side) - 0.1, 0.13) * bell(height - 0.13, 0.06))
-        .coat(0xD99590, 0.13 * portrait::noise(side * 90, at.y * 130, 2))
+        .coat(0xD99590, 0.13 * noise(side * 90, at.y * 130, 2))
         .coat(0x5E2024, 0.3 * bell(side, 0.03) * ramp(height, 0.18, 0.02))
         .coat(kDepth, 0.85 * ramp(height, 0.13, -0.02))
         .coat(kDepth, 0.75 * ramp(std::abs(side), 0.1, 0.5));

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "tools/assetgen/Falloff.h"
-#include "tools/assetgen/portraits/Maths.h"
+#include "tools/assetgen/Noise.h"
 
 namespace vizlume {
 namespace {
@@ -31,7 +31,7 @@ void Relief::carve(const Furrow& furrow, int seed) {
     std::map<int, double> shares;  // By cell: the deepest that any stop along the furrow cuts it.
     for (int stop = 0; stop <= stops; ++stop) {
         const double t = static_cast<double>(stop) / stops;
-        const auto drift = [&](double wave, int channel) { return portrait::noise(t * length / wave, channel, seed); };
+        const auto drift = [&](double wave, int channel) { return noise(t * length / wave, channel, seed); };
         const Point centre = arcAt(furrow, t) + Point{drift(0.05, 0), drift(0.05, 1)} * furrow.waver +
                              Point{drift(0.012, 2), drift(0.012, 3)} * (furrow.waver / 4);
         const double strength = ramp(t, 0, 0.3) * ramp(t, 1, 0.5) * (0.8 + 0.3 * drift(0.04 + 4 * furrow.width, 4));

@@ -14,15 +14,10 @@ Wash& Wash::coat(Rgb colour, double opacity) {
 }
 
 Wash& Wash::tint(Rgb colour, double opacity) {
-    Wash paint;
     const double alpha = _alpha;
-    paint.coat(colour, opacity * alpha);
-    fade(1 - opacity);
-    _red += paint._red;
-    _green += paint._green;
-    _blue += paint._blue;
-    _alpha = alpha;
-    return *this;
+    if (alpha == 0) return *this;
+    for (double* channel : {&_red, &_green, &_blue, &_alpha}) *channel /= alpha;
+    return coat(colour, opacity).fade(alpha);
 }
 
 Wash& Wash::fade(double remaining) {

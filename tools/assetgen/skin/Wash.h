@@ -15,7 +15,9 @@ public:
     Wash& coat(Rgb colour, double opacity);
     /// The same, but only where there is colour already.
     Wash& tint(Rgb colour, double opacity);
+    /// Keeps this share of all coats so far.
     Wash& fade(double remaining);
+    /// Lays another wash over this one.
     Wash& under(const Wash& above);
 
     QColor colour() const;
