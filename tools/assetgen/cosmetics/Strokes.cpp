@@ -25,11 +25,6 @@ QPolygonF Curve::polyline() const {
     return line;
 }
 
-double ramp(double value, double from, double to) {
-    const double s = std::clamp((value - from) / (to - from), 0.0, 1.0);
-    return s * s * (3 - 2 * s);
-}
-
 QPointF heading(double degrees) {
     return {-std::cos(qDegreesToRadians(degrees)), -std::sin(qDegreesToRadians(degrees))};
 }

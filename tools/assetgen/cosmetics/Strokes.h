@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "tools/assetgen/Falloff.h"
+
 namespace vizlume {
 
 // All cosmetics are drawn for the image-left eye in face units: thousandths of the face's width, from the top of the
@@ -27,9 +29,6 @@ public:
 private:
     std::vector<QPointF> _points;
 };
-
-/// 0 up to `from`, 1 from `to` on, and smooth between them.
-double ramp(double value, double from, double to);
 
 /// The unit vector `degrees` above the outward direction.
 QPointF heading(double degrees);

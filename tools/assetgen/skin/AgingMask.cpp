@@ -12,7 +12,7 @@ namespace vizlume {
 namespace {
 
 constexpr int kSide = 1280;
-constexpr Rgb kShadow = 0x240802;
+constexpr Rgb kShadow = 0x280700;
 constexpr Rgb kLight = 0xF0BE98;
 constexpr Rgb kSpot = 0x4A2208;
 
@@ -42,8 +42,7 @@ public:
         Wash wash;
         wash.coat(0x9A8068, 0.08);  // Sallow.
         wash.coat(0x7D6258, 0.22 * oval(left, at(kUpperLipSeam), 0.19, 0.06));
-        const double blotches =
-            0.6 * noise(place.x * 22, place.y * 22, 1) + 0.4 * noise(place.x * 60, place.y * 60, 2);
+        const double blotches = 0.6 * noise(place.x * 22, place.y * 22, 1) + 0.4 * noise(place.x * 60, place.y * 60, 2);
         wash.coat(kSpot, 0.03 + 0.06 * blotches);
         for (const Spot& spot : _spots) {
             if ((place - spot.centre).length() > 2 * spot.radius) continue;
@@ -53,7 +52,7 @@ public:
 
         const double pores = 0.06 * noise(place.x * 260, place.y * 300, 4);
         const double shadow = _relief.shadowAt(place) + pores;
-        wash.coat(kShadow, 0.7 * std::tanh(shadow)).coat(kLight, -0.55 * std::tanh(shadow));
+        wash.coat(kShadow, 0.76 * std::tanh(shadow)).coat(kLight, -0.55 * std::tanh(shadow));
         wash.coat(0xC9C4BC, greyBrowHair(left, place.x > 0));
         return wash.fade(skin);
     }
@@ -90,7 +89,10 @@ private:
         // The hairs stand up at the inner end and lie down towards the outer.
         const double lean = 2.7 * std::pow(left.x - at(kBrowRow[3]).x, 2);
         const double hairs = noise(left.x * 45, (left.y - lean) * 330, right ? 5 : 6);
-        return brow * ramp(left.x, at(kBrowRow.first).x, at(kBrowRow[3]).x) * (0.12 + 0.32 * ramp(hairs, -0.1, 0.8));
+        // Brows differ most at their ends, where grey hair would stand on bare skin.
+        const double ends = ramp(left.x, at(kBrowRow.first).x, at(kBrowRow[3]).x) *
+                            ramp(left.x, at(kBrowRow.last).x, at(kBrowRow[6]).x);
+        return brow * ends * (0.12 + 0.32 * ramp(hairs, -0.1, 0.8));
     }
 
     /// The two sides of a face are never quite alike.
