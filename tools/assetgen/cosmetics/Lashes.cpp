@@ -1,5 +1,6 @@
 #include "tools/assetgen/cosmetics/Lashes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tools/assetgen/Generator.h"
@@ -25,6 +26,8 @@ constexpr LashStyle kStyles[] = {
 
 /// The part of a lid that bears lashes; none grow at the tear duct.
 constexpr double kLashedShare = 0.9;
+/// In degrees. The strips end level with the outer corner, and would cut a lash that dips below it.
+constexpr double kFlattest = 24;
 
 /// One lid, with its lashes' directions in degrees away from the eye: 0 is outward, 90 straight up or down.
 struct LidField {
@@ -43,10 +46,10 @@ LidField fieldOf(const Lids& lids, Lid lid) {
 void drawCluster(QPainter& painter, const LidField& field, const LashRow& row, int index, Dice& dice) {
     const Curve lengths({{0, row.lengths[0]}, {0, row.lengths[1]}, {0, row.lengths[2]}});
     const double centre = (index + 0.5 + dice.bell(0.12)) / row.clusters;
-    const double degrees = LidField::fan(centre) - row.sweep + dice.bell(3.5);
+    const double degrees = std::max(LidField::fan(centre) - row.sweep, kFlattest) + dice.bell(3.5);
     const double longest = lengths.at(centre).y() * (index % 2 ? row.alternate : 1) * dice.uniform(0.92, 1.06);
     // A lash leaves the lid flat and curls up; seen from the front, one that points at the viewer shows no curl.
-    const double curl = (field.side > 0 ? 0.42 : 0.25) * (96 - degrees);
+    const double curl = std::min((field.side > 0 ? 0.42 : 0.25) * (96 - degrees), 0.6 * degrees);
 
     for (int hair = 0; hair < row.hairsPerCluster; ++hair) {
         const double offset = (hair + dice.uniform()) / row.hairsPerCluster - 0.5;
