@@ -26,9 +26,8 @@ QImage resampled(const Patch& patch, const QRectF& view, QSize size) {
     return patch.image.copy(pixels).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-/// The stage enlarges a rigid image 2.67 times, bilinearly; this gives back the contrast that doing so costs.
-QImage sharpened(const QImage& image) {
-    constexpr double kAmount = 0.14;
+/// A negative amount softens.
+QImage sharpened(const QImage& image, double amount) {
     QImage result = image;
     for (int y = 1; y + 1 < image.height(); ++y) {
         for (int x = 1; x + 1 < image.width(); ++x) {
@@ -37,7 +36,7 @@ QImage sharpened(const QImage& image) {
                     return of(reinterpret_cast<const QRgb*>(image.constScanLine(y + down))[x + right]);
                 };
                 const int relief = 4 * at(0, 0) - at(-1, 0) - at(1, 0) - at(0, -1) - at(0, 1);
-                return std::clamp(qRound(at(0, 0) + kAmount * relief), 0, most);
+                return std::clamp(qRound(at(0, 0) + amount * relief), 0, most);
             };
             const int alpha = channel(qAlpha, 255);
             reinterpret_cast<QRgb*>(result.scanLine(y))[x] =
@@ -60,7 +59,11 @@ QImage rigidLayout(const Patch& accessory) {
     const int halfWidth = qCeil(std::max(-bounds.left(), bounds.right())) + kRigidBorder;
     const int height = kRigidBridgeY + qCeil(std::max(0.0, bounds.bottom())) + kRigidBorder;
     const QRect view(-halfWidth, -kRigidBridgeY, 2 * halfWidth, height);
-    return sharpened(resampled(accessory, view, view.size()));
+
+    // The stage enlarges the image 2.67 times, bilinearly. Softening before the last halving keeps thin highlights
+    // from breaking into beads; sharpening after it gives back the contrast that the enlargement costs.
+    const QImage soft = sharpened(resampled(accessory, view, view.size() * 2), -0.2);
+    return sharpened(soft.scaled(view.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), 0.18);
 }
 
 QImage faceMaskLayout(const Patch& accessory) {

@@ -29,7 +29,7 @@ struct Material {
 void tortoiseshell(Surface& surface, QPointF point) {
     const QPointF slanted(point.x() + 0.6 * point.y(), point.y() * 1.3);
     const double blotch = noise(slanted / 5.5) + 0.45 * noise(slanted / 2.1);
-    surface.colour *= static_cast<float>(0.04 + ramp(blotch, -0.5, 1.3));
+    surface.colour *= static_cast<float>(0.08 + ramp(blotch, -0.5, 1.3));
 }
 
 void fibres(Surface& surface, QPointF point) {
@@ -44,7 +44,7 @@ void flakes(Surface& surface, QPointF point) {
 
 const std::map<QString, Material> kMaterials = {
     {"plastic", {1, 0, 0.9f, 0.10}},
-    {"tortoiseshell", {1, 0, 1, 0.10, tortoiseshell}},
+    {"tortoiseshell", {1, 0, 0.7f, 0.10, tortoiseshell}},
     {"glass", {1, 0, 0.5f, 0.07}},
     {"metal", {0.14f, 0.95f, 1.5f, 0.2}},
     {"gem", {0.55f, 0.45f, 1.6f, 0.05}},
