@@ -48,13 +48,14 @@ Result<std::string> writeNewFile(const std::string& path, std::string_view bytes
     const QFileInfo wanted(toQt(path));
     QTemporaryFile file(wanted.dir().filePath(".XXXXXX.part"));
     if (!writeWhole(file, wanted, bytes)) return failureOf(path, file);
-    // Asking for its name gives the file one: a nameless file would not survive a rename that is refused.
-    QFile::setPermissions(file.fileName(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile written(file.fileName());
+    file.close();
+    written.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 
     // The rename itself refuses a name that is taken, so another program cannot slip in between.
     QString name = wanted.filePath();
-    for (int number = 2; !file.rename(name); ++number) {
-        if (!QFileInfo::exists(name)) return failureOf(path, file);
+    for (int number = 2; !written.rename(name); ++number) {
+        if (!QFileInfo::exists(name)) return failureOf(path, written);
         name = wanted.dir().filePath(wanted.completeBaseName() + '-' + QString::number(number) + '.' + wanted.suffix());
     }
     file.setAutoRemove(false);

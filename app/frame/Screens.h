@@ -2,6 +2,7 @@
 
 namespace vizlume {
 
+class AdMobExe;
 class PHistoryModel;
 class PMenuBottomContena;
 class PMenuTop;
@@ -18,6 +19,7 @@ struct Screens {
     PHistoryModel* spSelectModelHistory = nullptr;
     PSavedImage* spSavedImage = nullptr;
     PWaitingAnalysing* spWaitingAnalysing = nullptr;
+    AdMobExe* spAdMobExe = nullptr;  ///< draws nothing itself, and belongs to `Main`
 };
 
 }  // namespace vizlume
