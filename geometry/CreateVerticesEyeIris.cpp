@@ -10,6 +10,7 @@ namespace vizlume {
 namespace {
 
 // An eye's vertices 0-10 are the iris grid, 11-22 the lid ring and 23-28 the skirt.
+constexpr int kVerticesPerEye = 29;
 constexpr std::array kSkirtTriangles{
     23, 11, 12, 23, 12, 24, 24, 12, 13, 24, 13, 14, 24, 14, 25, 25, 14, 15,  //
     25, 15, 16, 25, 16, 26, 26, 16, 17, 26, 17, 27, 27, 17, 22, 27, 22, 21,  //
@@ -18,15 +19,18 @@ constexpr std::array kSkirtTriangles{
 
 std::vector<int> eyeTriangles() {
     std::vector<int> triangles;
-    for (const int vertex : irisTriangles()) {
-        const bool inGrid = kIrisGrid.contains(vertex);
-        triangles.push_back(inGrid ? vertex - kIrisGrid.first : kIrisGrid.size() + vertex - kLidRing.first);
-    }
+    for (const int vertex : irisTriangles()) triangles.push_back(CreateVerticesEyeIris::vertexFor(Side::Left, vertex));
     triangles.insert(triangles.end(), kSkirtTriangles.begin(), kSkirtTriangles.end());
     return triangles;
 }
 
 }  // namespace
+
+int CreateVerticesEyeIris::vertexFor(Side side, int leftVertex) {
+    const int first = side == Side::Left ? 0 : kVerticesPerEye;
+    if (kIrisGrid.contains(leftVertex)) return first + leftVertex - kIrisGrid.first;
+    return first + kIrisGrid.size() + leftVertex - kLidRing.first;
+}
 
 void CreateVerticesEyeIris::calcVertices(std::span<const double> orgVertices, int w, int h) {
     _mesh = {};

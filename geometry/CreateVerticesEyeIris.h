@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/FaceVertices.h"
 #include "geometry/PartMesh.h"
 
 namespace vizlume {
@@ -15,6 +16,9 @@ public:
     std::vector<double> getVertices2d(Point pointIrisLeft, Point pointIrisRight) const;
     const std::vector<int>& getIndices() const { return _mesh.indices; }
     const std::vector<double>& getUvtData() const { return _mesh.uvtData; }
+
+    /// The eyeball vertex that is taken from a vertex of kIrisGrid or kLidRing, or from its mirror.
+    static int vertexFor(Side side, int leftVertex);
 
 private:
     PartMesh _mesh;  ///< Each eye's positions are relative to its centre.
