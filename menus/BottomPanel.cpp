@@ -23,6 +23,7 @@ BottomPanel::BottomPanel(ED& ed, int frameHeight, Rgb topColor) : _ed(ed), _fram
     add<PMenuBackground>(frameHeight, topColor);
     _strips = &add();
     const Rect whole = frame();
+    setClip(whole);
     const double fadeWidth = kFadeShare * whole.width;
     addEdgeFade(*this, {0, 0, fadeWidth, whole.height}, 1);
     addEdgeFade(*this, {whole.width - fadeWidth, 0, fadeWidth, whole.height}, -1);

@@ -16,7 +16,7 @@ class BottomPanel : public Layer {
 public:
     static constexpr int kRowHeight = 190;
 
-    /// The frame's height. A caption may reach a little above it.
+    /// Nothing shows beyond the frame.
     int frameHeight() const { return _frameHeight; }
 
 protected:

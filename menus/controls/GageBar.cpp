@@ -1,5 +1,7 @@
 #include "menus/controls/GageBar.h"
 
+#include <algorithm>
+
 #include "app/common/Global.h"
 #include "menus/controls/Labels.h"
 
@@ -7,7 +9,7 @@ namespace vizlume {
 namespace {
 
 constexpr int kEndLabelRoom = 100;
-constexpr int kEndLabelIndent = 20;
+constexpr double kEndLabelIndent = 20;
 
 /// Titles lie to the left of this x.
 int titleColumn() {
@@ -23,12 +25,13 @@ GageBar::GageBar(ED& ed, const Settings& settings)
         addTitle(Lang.*settings.title, {Global.fontDefault, sizes.gageTitle, Global.bottomMenuFontColor},
                  titleColumn() - 10);
     }
-    const auto addEndLabel = [&](std::string_view label, double roomLeft) {
+    if (!settings.barLabelL.empty()) {
         const TextStyle style{Global.fontDefault, sizes.gageEnd, Global.bottomMenuLabelFontColor};
-        if (!label.empty()) place(add<TextField>(label, style), roomLeft + kEndLabelIndent);
-    };
-    addEndLabel(settings.barLabelL, titleColumn());
-    addEndLabel(settings.barLabelR, trackEnd());
+        TextField& left = add<TextField>(settings.barLabelL, style);
+        // The longest words start a little earlier, or the thumb would cover their last letter.
+        place(left, titleColumn() + std::min(kEndLabelIndent, kEndLabelRoom - kDotRadius - left.width()));
+        place(add<TextField>(settings.barLabelR, style), trackEnd() + kEndLabelIndent);
+    }
     if (settings.isNeedReset) addReset(trackEnd() + kEndLabelRoom + settings.resetPosXIntent, [this] { reset(); });
 }
 

@@ -12,7 +12,6 @@ namespace {
 
 constexpr double kHeight = 60;
 constexpr Color kTouchArea{0x000000, 0.01};
-constexpr double kDotRadius = 12;
 constexpr double kGrabRadius = 32;
 /// The frame of each second on which a drag commits.
 constexpr int kCommitFrame = Global.normalFlameRate - 4;

@@ -10,6 +10,9 @@ namespace vizlume {
 /// gage's field and sends its hub event; a drag commits once a second and when it ends.
 class GageControl : public Layer {
 public:
+    /// Of the part of the thumb that shows.
+    static constexpr double kDotRadius = 12;
+
     struct Range {
         int minValue;
         int maxValue;

@@ -33,7 +33,7 @@ PMenuBottomSimulationFaceChange::PMenuBottomSimulationFaceChange(ED& ed)
     buildTargetBox();
     const Rect box = _spExchangeFace.bounds();
     ButtonFlat& change = add<ButtonFlat>(ed.screen(), kChangeLook, Lang.strChange);
-    change.setPosition(box.centre().x - change.width() / 2, box.bottom() + 10);
+    change.setPosition(box.centre().x - change.width() / 2, box.y + kBox.height + 10);
     _press.watch(_spExchangeFace);
     _press.watch(change);
 
