@@ -12,6 +12,8 @@ double median(
 double yardstick();
 double meshDraw();
 double framePlain();
+double frameFull();
+double makeupSample();
 double modelSetup();
 
 }  // namespace vizlume::bench

@@ -1,5 +1,6 @@
 #include "stage/RigidAccessory.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/PartMesh.h"
@@ -35,7 +36,9 @@ Matrix RigidAccessory::placement(const FaceModel& model, Point noseBridge, HeadT
     const double roll = model.tilt + toRadians(turn.phi);
     const double halfWidth = _image.width() / 2.0 * scale;
     const double rise = kNoseBridgeRow * scale;
-    const double shift = _yaw == Yaw::Shifts ? model.faceLength / 8.0 * scale * std::sin(toRadians(turn.theta)) : 0;
+    // The scale grows with the face too: unlimited, it would throw the glasses off the nose in a large photo.
+    const double standOff = _yaw == Yaw::Shifts ? model.faceLength / 8.0 * std::min(scale, 1.0) : 0;
+    const double shift = standOff * std::sin(toRadians(turn.theta));
     return Matrix::scaling(scale * std::cos(toRadians(model.angles.y)), scale)
         .then(Matrix::rotation(roll))
         .then(Matrix::translation(noseBridge.x - halfWidth + rise * std::sin(roll) + shift,

@@ -2,7 +2,9 @@
 
 #include "app/common/Gages.h"
 #include "app/common/Global.h"
+#include "app/common/HubList.h"
 #include "geometry/GetBaseModel.h"
+#include "menus/panels/MakeupSamples.h"
 #include "platform/Strings.h"
 #include "platform/Xml.h"
 #include "tools/gallery/MotionSheets.h"
@@ -57,6 +59,17 @@ void shootLashShapes(Studio& studio) {
 void shootBrowShapes(Studio& studio) {
     // The strength that the picker gives a new brow.
     shootShapes(studio, gageBarNameMakeupEyeBrows, 18, 70);
+}
+
+void shootSamples(Studio& studio) {
+    const auto apply = [&](const MakeupSample& sample) {
+        studio.ed().dispatchEvt(buttonEvent("Makeup", Lang.*sample.label));
+    };
+    for (const MakeupSample& sample : makeupSamples()) {
+        apply(sample);
+        studio.shootNext(Lang.*sample.label);
+    }
+    apply(makeupSamples().front());
 }
 
 void shootMadeUpEyes(Studio& studio) {

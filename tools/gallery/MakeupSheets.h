@@ -10,6 +10,7 @@ namespace vizlume {
 void shootMakeupItems(Studio& studio);
 void shootLashShapes(Studio& studio);
 void shootBrowShapes(Studio& studio);
+void shootSamples(Studio& studio);
 /// The blink sheet with eye shadow, liner and lashes on.
 void shootMadeUpEyes(Studio& studio);
 /// The second built-in face blended in, step by step.

@@ -35,6 +35,7 @@ constexpr Sheet kSheets[] = {
     {"blink", kEyes, shootEyes},
     {"turns", kWholeHead, shootTurns},
     {"makeup-items", kFaceOnly, shootMakeupItems},
+    {"makeup-samples", kFaceOnly, shootSamples},
     {"makeup-lashes", kEyes, shootLashShapes},
     {"makeup-brows", kEyes, shootBrowShapes},
     {"makeup-eyes", kEyes, shootMadeUpEyes},
