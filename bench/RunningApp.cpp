@@ -28,7 +28,10 @@ RunningApp::RunningApp() : _record(*GetBaseModel::getXML("model01")) {
 }
 
 void RunningApp::run(std::string_view commands) {
-    if (const Result<> outcome = _driver.run(commands); !outcome) {
+    Result<> outcome = _driver.run(commands);
+    // After an alert the app would not be doing the work that is to be measured.
+    if (!_host.alerts().shown.empty()) outcome = Failure{"the app has shown an alert"};
+    if (!outcome) {
         logLine(outcome.error());
         std::exit(1);
     }

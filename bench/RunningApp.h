@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/Options.h"
 #include "stage/PSim.h"
 #include "tools/drive/Driver.h"
 
@@ -21,7 +22,9 @@ public:
     void showFrame();
 
 private:
-    HeadlessHost _host;
+    HeadlessHost::Setup _setup;
+    std::unique_ptr<ServiceProcess> _service = startServiceIfNeeded(_setup.settings);
+    HeadlessHost _host{_setup};
     Driver _driver{_host};
     Bitmap _photo{1600, 1200};
     LandmarkRecord _record;

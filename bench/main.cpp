@@ -21,10 +21,8 @@ struct Figure {
 
 constexpr Figure kFigures[] = {
     {"mesh_draw", meshDraw},  //
-    {"frame_plain", framePlain},
-    {"frame_full", frameFull},
-    {"makeup_sample", makeupSample},
-    {"model_setup", modelSetup},
+    {"frame_plain", framePlain},     {"frame_full", frameFull},
+    {"makeup_sample", makeupSample}, {"model_setup", modelSetup},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/common/HubList.h"
 #include "geometry/GetBaseModel.h"
 #include "menus/panels/MakeupSamples.h"
+#include "platform/Log.h"
 #include "platform/Strings.h"
 #include "platform/Xml.h"
 #include "tools/gallery/MotionSheets.h"
@@ -94,7 +95,7 @@ void shootAccessories(Studio& studio) {
         const HttpAnswer answer =
             ScriptedHttp::fetch({concat(Global.scriptUrl("getItems.html"), "?items=", kind), {}, {}});
         const Result<XmlElement> list = parseXml(answer ? *answer : "");
-        if (!list) continue;
+        if (!list) return logLine("the item service gave no list of accessories");
         for (const XmlElement& item : list->children) {
             const std::string path(item.childText("image"));
             if (path.empty()) continue;
