@@ -88,19 +88,25 @@ void shootExpressions(Studio& studio) {
 }
 
 void shootVowels(Studio& studio) {
-    // Speech is random: it runs until each vowel has been held for long enough to reach its peak on its own.
+    // Speech is random, and its vowels overlap: it runs until one has been held for long enough to stand alone.
     constexpr int kFramesToPeak = 9;
+    PSim& stage = studio.stage();
     for (const std::string_view vowel : kSpeakVowelKeys) {
-        for (int held = 0; held < kFramesToPeak;) {
-            if (held == 0) Global.lastPickedMouthVowelName.clear();
-            studio.stage().setSpeakMode();
+        int held = 0;
+        for (int silentFrames = 0; held < kFramesToPeak;) {
+            stage.setSpeakMode();
             studio.drawFrames();
-            const bool silent = studio.stage().pose().positions == studio.stage().model()->rest.positions;
-            held = Global.lastPickedMouthVowelName != vowel ? 0 : silent ? 1 : held + 1;
+            // A syllable begins with one silent frame. After two, a speech has ended and left its vowel behind.
+            silentFrames = stage.pose().positions == stage.model()->rest.positions ? silentFrames + 1 : 0;
+            if (silentFrames > 0) {
+                held = silentFrames == 1 && Global.lastPickedMouthVowelName == vowel ? 1 : 0;
+            } else if (held > 0) {
+                ++held;
+            }
         }
         studio.shoot(std::string(vowel));
     }
-    studio.stage().setSpeakMode(false);
+    stage.setSpeakMode(false);
 }
 
 void shootEyes(Studio& studio) {
@@ -108,8 +114,8 @@ void shootEyes(Studio& studio) {
     turnTo(studio, kAhead);
     studio.shoot("open");
     for (int frame = 0; frame < 10 * kFramesToTurn && !blinks(studio.stage()); ++frame) studio.pointAt(kAhead);
-    for (const char* stage : {"closing", "closed"}) {
-        studio.shoot(stage);
+    for (const char* phase : {"closing", "closed"}) {
+        studio.shoot(phase);
         studio.pointAt(kAhead);
     }
     studio.stage().setWink();

@@ -2,9 +2,8 @@
 #include <algorithm>
 #include <iostream>
 
-#include "app/common/Global.h"
+#include "geometry/GetBaseModel.h"
 #include "platform/Files.h"
-#include "platform/ImageCodecs.h"
 #include "platform/Log.h"
 #include "platform/Strings.h"
 #include "platform/desktop/Options.h"
@@ -67,17 +66,14 @@ Result<Request> parseRequest(std::span<char*> arguments) {
     return request;
 }
 
+/// By the road that a user's photo takes.
 Result<> loadPhoto(Driver& driver, const std::string& path) {
     const Result<std::string> file = readFile(path);
     if (!file) return file.failure();
-    const Result<Bitmap> photo = decodeImageReduced(*file, Global.IMGORGLENMAX);
-    if (!photo) return photo.failure();
-    const std::string url = concat(Global.scriptUrl("faceDetect2.php"), "?ap_key=", driver.host().settings().apKey);
-    const HttpAnswer answer = ScriptedHttp::fetch({url, "application/octet-stream", encodePng(*photo)});
-    const auto record = LandmarkRecord::parseComplete(answer ? *answer : "");
-    if (!record) return Failure{"no face was found in " + path};
-    driver.app().screens().spSim->setSpLayerModel(*photo, 1, *record);
-    return driver.settle();
+    driver.host().picker().next = file;
+    const Result<> taken = driver.run("tap strIconMenuModel; settle; tap strIconMenuModelPhoto; settle");
+    const bool unchanged = driver.app().screens().spSim->model()->photo == *GetBaseModel::getIMG("model01");
+    return taken && unchanged ? Failure{"no face was found in " + path} : taken;
 }
 
 Result<> drawGallery(const Request& request) {
