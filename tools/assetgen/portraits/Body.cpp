@@ -55,15 +55,15 @@ Surface makeClothes(const Figure& figure, const Surface& torso) {
         const double inside = neckline.offsetOf({std::abs(at.x), at.y});
         // The cloth stands a little above the shoulders.
         cloth.cover(x, y) =
-            torso.cover.nearest(x + (at.x < 0 ? kStandOff : -kStandOff), y + kStandOff) * ramp(-0.3, 0.3, inside);
+            torso.cover.nearest(x + (at.x < 0 ? kStandOff : -kStandOff), y + kStandOff) * ramp(inside, -0.3, 0.3);
         if (cloth.cover(x, y) < 1e-4) return;
         const double rib = std::atan2(at.x, at.y - figure.neckline.back().y + 15) * 62;
-        const double onCollar = ramp(0.4, -0.4, inside - figure.collarWidth);
-        const double sleeve = std::abs(at.x) - 134 + 14 * ramp(170, 290, at.y);
-        const double seam = falloff(inside - figure.collarWidth, 0.9) + 0.5 * falloff(sleeve, 0.9);
-        const double drape = drapeAt(at) * ramp(4, 40, inside) +
-                             0.3 * noise(rib / 5, 0, 46) * falloff(inside - figure.collarWidth - 3, 6);
-        cloth.depth(x, y) += kThickness * ramp(-1.5, 1.5, inside) + 0.6 * onCollar - 0.6 * seam + drape;
+        const double onCollar = ramp(inside - figure.collarWidth, 0.4, -0.4);
+        const double sleeve = std::abs(at.x) - 134 + 14 * ramp(at.y, 170, 290);
+        const double seam = bell(inside - figure.collarWidth, 0.9) + 0.5 * bell(sleeve, 0.9);
+        const double drape =
+            drapeAt(at) * ramp(inside, 4, 40) + 0.3 * noise(rib / 5, 0, 46) * bell(inside - figure.collarWidth - 3, 6);
+        cloth.depth(x, y) += kThickness * ramp(inside, -1.5, 1.5) + 0.6 * onCollar - 0.6 * seam + drape;
 
         const double wale = at.x * (1 + 0.0006 * (300 - at.y)) + 0.5 * drape + 0.2 * mottle(at, 5, 41);
 
@@ -71,7 +71,7 @@ Surface makeClothes(const Figure& figure, const Surface& torso) {
         const double heather =
             0.03 * mottle(at, 6, 47) + 0.13 * noise(at.x / 2.2, at.y / 0.5, 42) + 0.1 * mottle(at, 0.5, 43);
         cloth.albedo(x, y) =
-            figure.cloth * ((0.82 + 0.3 * stitch + heather) * (1 - 0.3 * seam) * mix(1.0, 0.6, ramp(170, 330, at.y)));
+            figure.cloth * ((0.82 + 0.3 * stitch + heather) * (1 - 0.3 * seam) * mix(1.0, 0.6, ramp(at.y, 170, 330)));
         cloth.grain(x, y) = 0.08 * stitch;
         cloth.gloss(x, y) = 0;
     });

@@ -24,7 +24,7 @@ double Curve::yAt(double x) const {
         return chord.y / chord.x;
     };
     const double width = to->x - from->x, t = (x - from->x) / width;
-    return mix(from->y, to->y, ramp(0, 1, t)) + width * t * (1 - t) * (slope(from) * (1 - t) - slope(to) * t);
+    return mix(from->y, to->y, ramp(t, 0, 1)) + width * t * (1 - t) * (slope(from) * (1 - t) - slope(to) * t);
 }
 
 double Curve::offsetOf(Vec place) const {
@@ -43,6 +43,12 @@ Curve Curve::resampled(int count) const {
     std::vector<Vec> points;
     for (int i = 0; i < count; ++i) points.push_back(at(i / (count - 1.0)));
     return Curve(points);
+}
+
+Curve Curve::mirrored() const {
+    Curve mirror = *this;
+    for (Vec& point : mirror._points) point = onSide(point, -1);
+    return mirror;
 }
 
 Curve Curve::withMirrorImage() const {

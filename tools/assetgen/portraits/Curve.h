@@ -32,6 +32,7 @@ public:
     Vec back() const { return _points.back(); }
     /// The same line through `count` points.
     Curve resampled(int count) const;
+    Curve mirrored() const;
     /// This right half, which starts and ends on the centre line, continued by its mirror image.
     Curve withMirrorImage() const;
 

@@ -19,6 +19,7 @@ constexpr Rod kCartilage[] = {
 };
 constexpr Tint kTints[] = {{{75, 18, 14, 40}, {0.96, 0.85, 0.86}},
                            {{71, 40, 7, 9}, {0.8, 0.76, 0.76}},
+                           {{76.6, 9, 9, 1, 90, 0.6}, {0.7, 0.6, 0.58}},
                            {{74, 1.5, 3.4, 2, 10, 1.5}, {0.6, 0.5, 0.48}},
                            {{70.3, 21, 7.5, 2.3, 96}, {0.4, 0.31, 0.3}}};
 
@@ -28,7 +29,7 @@ Surface makeEars(const Person& person) {
     Surface ears(kOutline, kDepths);
     if (person.hair.coversEars) ears.cover = Plane<double>(ears.area);
     ears.sculpt(kCartilage);
-    ears.depth = ears.depth.blurred(0.8);
+    ears.depth = ears.depth.blurred(0.65);
     addSkin(ears, person.complexion);
     ears.glaze(kTints);
     return ears;

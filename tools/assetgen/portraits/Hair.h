@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/assetgen/portraits/Person.h"
+#include "tools/assetgen/portraits/Strands.h"
 #include "tools/assetgen/portraits/Studio.h"
 
 namespace vizlume::portrait {
@@ -23,14 +23,7 @@ private:
         double z = 0, cover = 0;
     };
 
-    struct Knot {
-        Vec place;
-        Colour colour;
-        double weight;
-    };
-
-    void drawLock(const Hairstyle& style, const Tress& tress, double layer, Dice& dice);
-    void drawStrand(const std::vector<Knot>& strand, double tilt);
+    void draw(const Strand& strand);
     /// The cover (as x) and the z times the cover, both blurred.
     Plane<Vec> blurredMass(double mm) const;
 

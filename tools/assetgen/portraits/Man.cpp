@@ -6,33 +6,36 @@ namespace {
 // clang-format off
 /// Short at the sides, longer on top and brushed up and across from a parting on the image's right.
 Hairstyle shortHair() {
-    std::vector<Tress> tresses;
-    for (const double side : kSides) {
-        const std::vector<Curve> temple = {
-            {{42 * side, -70, -25}, {51 * side, -52, -25}, {54 * side, -34, -25}, {61 * side, -13, -36}, {62 * side, 30, -36}},
-            {{52 * side, -84, -48}, {64 * side, -62, -48}, {68 * side, -40, -50}, {69 * side, -16, -58}, {66 * side, 22, -58}},
-            {{54 * side, -92, -76}, {70 * side, -68, -76}, {75 * side, -44, -76}, {74 * side, -22, -76}, {70 * side, -2, -76}},
-        };
-        tresses.push_back({.guides = temple, .locks = 3000, .hairsPerLock = 3, .lockWidth = 1.6, .rootSpread = 0.92,
-                           .length = 0.11, .unrest = 2.4, .edgeFade = 0.5, .weight = 0.75});
-    }
+    const std::vector<Curve> rightSide = {
+        {{42, -70, -25}, {51, -52, -25}, {54, -34, -25}, {61, -13, -36}, {62, 30, -36}},
+        {{52, -84, -48}, {64, -62, -48}, {68, -40, -50}, {69, -16, -58}, {66, 22, -58}},
+        {{54, -92, -76}, {70, -68, -76}, {75, -44, -76}, {74, -22, -76}, {70, -2, -76}},
+    };
+    std::vector<Curve> leftSide;
+    for (const Curve& guide : rightSide) leftSide.push_back(guide.mirrored());
     const std::vector<Curve> top = {
-        {{-48, -53, -24}, {-57, -60, -28}, {-65, -59, -42}, {-73, -48, -70}},
-        {{-31, -61, -15}, {-43, -76, -17}, {-56, -85, -34}, {-66, -80, -72}},
+        {{-48, -54, -24}, {-56, -62, -29}, {-64, -62, -40}, {-71, -54, -57}},
+        {{-31, -61, -15}, {-43, -76, -17}, {-56, -85, -34}, {-66, -80, -62}},
         {{-2, -59, -6}, {-14, -81, -8}, {-30, -99, -26}, {-48, -102, -70}},
-        {{24, -62, -12}, {16, -84, -12}, {0.1, -104, -28}, {-20, -115, -70}},
+        {{24, -62, -12}, {16, -84, -12}, {1, -104, -28}, {-20, -115, -70}},
         {{45, -60, -24}, {43, -81, -24}, {31, -101, -40}, {10, -115, -72}},
         {{53, -56, -32}, {58, -74, -42}, {54, -93, -58}, {36, -108, -78}},
     };
-    tresses.insert(tresses.end(), {
-        {.guides = top, .locks = 4000, .hairsPerLock = 2, .lockWidth = 2.5, .rootSpread = 0.7, .length = 0.45, .unrest = 2.5, .rootFade = 9,
-         .shade = 0.7, .weight = 0.6},
-        {.guides = top, .locks = 420, .hairsPerLock = 11, .lockWidth = 1.8, .rootSpread = 0.55, .length = 0.65, .unrest = 5.5,
-         .rootFade = 12},
-        {.guides = top, .locks = 700, .hairsPerLock = 1, .rootSpread = 0.7, .length = 0.5, .unrest = 10, .shade = 1.5,
-         .weight = 0.6},
-    });
-    return {.dark = rgb(0x17110E), .light = rgb(0x382A20), .inFront = tresses};
+
+    const Tress cropped = {.locks = 4200, .hairsPerLock = 3, .lockWidth = 1.6, .rootSpread = 0.92, .length = 0.09,
+                           .unrest = 3.4, .edgeFade = 0.7, .weight = 0.8};
+    const Tress body = {.locks = 4000, .hairsPerLock = 2, .lockWidth = 2.5, .rootSpread = 0.7, .length = 0.45,
+                        .unrest = 2.5, .rootFade = 9, .shade = 0.7, .weight = 0.6};
+    const Tress tufts = {.locks = 420, .hairsPerLock = 11, .lockWidth = 1.8, .rootSpread = 0.55, .length = 0.65,
+                         .unrest = 5.5, .rootFade = 12};
+    const Tress flyaways = {.locks = 700, .hairsPerLock = 1, .rootSpread = 0.7, .length = 0.5, .unrest = 10,
+                            .shade = 1.5, .weight = 0.6};
+    return {
+        .dark = rgb(0x17110E),
+        .light = rgb(0x382A20),
+        .inFront = {cropped.along(leftSide), cropped.along(rightSide), body.along(top), tufts.along(top),
+                    flyaways.along(top)},
+    };
 }
 
 }  // namespace
@@ -41,25 +44,34 @@ Person man() {
     return {
         .name = "model02",
         .outline = {{0, -105, -75}, {36, -97, -75}, {62, -72, -75}, {70, -35, -73}, {67.8, 0, -70}, {67.2, 26, -68},
-                    {64.4, 52, -65}, {58.6, 76, -58}, {46.5, 95, -44}, {31, 109, -28}, {16.5, 116.4, -19}, {0, 118, -16}},
+                    {64.4, 52, -65}, {58.6, 76, -58}, {46.5, 95, -44}, {31, 109, -28}, {16.5, 116.4, -19},
+                    {0, 118, -16}},
         .reliefs = {
-            {{24, -13, 20, 6.5}, 2.6},                  // brow ridge
+            {{24, -13, 20, 6.5}, 2.6},                              // brow ridge
             {{0, -28, 34, 6}, -0.5},
-            {{35, 42, 14, 14}, 1.2},                    // cheeks
-            {{47, 54, 18, 10, -65}, -2},                // the hollows beside them
-            {{28, 55, 12, 2.8, 56, 1.5}, -0.9},         // smile lines
+            {{35, 42, 14, 14}, 1.2},                                // cheeks
+            {{47, 54, 18, 10, -65}, -2},                            // the hollows beside them
+            {{28, 55, 12, 2.8, 56, 1.5}, -0.9},                     // smile lines
             {{32.5, 51, 13, 5, 56, 1.5}, 0.9},
-            {{31, -6.5, 14, 3, 6, 1}, 1},               // heavy lids
-            {{10, 104, 12, 9}, 2.2},                    // a square chin
-            {{0, -37, 30, 1.3, 0, 1}, -0.12},            // lines on the forehead
+            {{31, -6.5, 14, 3, 6, 1}, 1},                           // heavy lids
+            {{10, 104, 12, 9}, 2.2},                                // a square chin
+            {{0, -37, 30, 1.3, 0, 1}, -0.12},                       // lines on the forehead
             {{0, -46, 26, 1.3, 0, 1}, -0.08},
         },
-        .complexion = {.colour = rgb(0xB8917A), .weathering = 1.7, .gloss = 0.75, .freckles = 260, .moles = {{43, 38, 0.55}},
-                       .tints = {{{39, 35, 19, 16, -20}, {0.95, 1.0, 0.99}},
-                                 {{31, 3, 17, 10}, {0.86, 0.85, 0.85}},
-                                 {{28, 55, 13, 2.6, 56, 1.5}, {0.86, 0.83, 0.82}},
-                                 {{49, 5, 4, 0.5, 22}, {0.86, 0.82, 0.81}},
-                                 {{30, 12.5, 10, 0.7, 10, -2}, {0.9, 0.87, 0.86}}}},
+        .complexion = {
+            .colour = rgb(0xB88F76),
+            .weathering = 1.7,
+            .gloss = 0.75,
+            .freckles = 260,
+            .moles = {{43, 38, 0.55}},
+            .tints = {
+                {{39, 35, 19, 16, -20}, {0.95, 1.0, 0.99}},         // less colour in the cheeks
+                {{31, 3, 17, 10}, {0.86, 0.85, 0.85}},              // deep-set eyes
+                {{28, 55, 13, 2.6, 56, 1.5}, {0.86, 0.83, 0.82}},   // smile lines
+                {{49, 5, 4, 0.5, 22}, {0.86, 0.82, 0.81}},          // crow's feet
+                {{30, 12.5, 10, 0.7, 10, -2}, {0.9, 0.87, 0.86}},
+            },
+        },
         .eyes = {
             .upperLid = {{17.6, 4}, {20.2, 1.9}, {24.4, -0.9}, {30.6, -2}, {36.4, -1.3}, {41, 0.8}, {44, 3.2}},
             .lowerLid = {{17.6, 4.1}, {20, 4.7}, {24, 5}, {31, 5.8}, {36.8, 5.6}, {41.2, 4.6}, {44, 3.3}},
@@ -77,17 +89,18 @@ Person man() {
             .colour = rgb(0x211813),
         },
         .nose = {
-            .height = {{-18, 0}, {-12, 0.3}, {-5, 2}, {3, 5.6}, {13, 11}, {24, 15.4}, {35, 17.6}, {42, 14}, {47, 5}, {50, 0.5}, {52, 0}},
+            .height = {{-18, 0}, {-12, 0.3}, {-5, 2}, {3, 5.6}, {13, 11}, {24, 15.4}, {35, 17.6}, {42, 14},
+                       {47, 5}, {50, 0.5}, {52, 0}},
             .width = {{-15, 11}, {2, 8.4}, {14, 9.4}, {26, 10.2}, {40, 11.6}},
             .cartilage = {
-                {{2, 38.5, 14}, {4, 39, 8}, 6.6, 6.6, 5},               // tip
-                {{0, 44, 13}, {0, 47.4, 4}, 3.7, 3.2, 4},               // column
-                {{7.5, 41.2, 8.5}, {12.8, 42.2, 0}, 4.6, 5.4, 4},       // wings
+                {{2, 38.5, 14}, {4, 39, 8}, 6.6, 6.6, 5},           // tip
+                {{0, 44, 13}, {0, 47.4, 4}, 3.7, 3.2, 4},           // column
+                {{7.5, 41.2, 8.5}, {12.8, 42.2, 0}, 4.6, 5.4, 4},   // wings
             },
             .tip = {0, 38.5},
             .base = {0, 50.8},
             .wing = {15.8, 46.8},
-            .nostril = {8.6, 46.6, 3.5, 1.3, 6, 0.5},
+            .nostril = {8.6, 46.4, 3.6, 1.45, -4, 0.7},
         },
         .lips = {
             .top = {{0, 64.8}, {3, 64.2}, {6.2, 63.6}, {12, 64.5}, {19.5, 66.3}, {28, 67.6}},
@@ -105,8 +118,8 @@ Person man() {
             .depths = {{0, 92, -46}, {0, 128, -49}, {0, 162, -50}, {34, 128, -62}, {0, 192, -38}, {56, 186, -48},
                        {120, 200, -58}, {0, 242, -20}, {76, 246, -22}, {145, 256, -48}, {0, 305, -10}, {76, 305, -10}},
             .reliefs = {
-                {{28, 144, 32, 8, 115}, 3},             // the long muscles of the neck
-                {{0, 139, 7, 9}, 3.5},                  // larynx
+                {{28, 144, 32, 8, 115}, 3},                         // the long muscles of the neck
+                {{0, 139, 7, 9}, 3.5},                              // larynx
                 {{0, 170, 9, 8}, -3},
             },
             .neckline = {{0, 181}, {20, 178}, {41, 167}, {55, 149}, {58, 139}, {62, 133}, {72, 131}},

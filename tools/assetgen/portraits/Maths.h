@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <numbers>
 
+#include "tools/assetgen/Falloff.h"
+
 namespace vizlume::portrait {
 
 /// A place or direction in millimetres from the top of the nose bridge: x to the right, y down, z toward the viewer.
@@ -56,17 +58,6 @@ T mix(T from, T to, double amount) {
     return from + (to - from) * amount;
 }
 
-/// Eases from 0 at `from` to 1 at `to`; either may be the larger.
-inline double ramp(double from, double to, double value) {
-    const double t = saturate((value - from) / (to - from));
-    return t * t * (3 - 2 * t);
-}
-
-/// 1 at distance 0, about a third at `radius`.
-inline double falloff(double distance, double radius) {
-    return std::exp(-square(distance / radius));
-}
-
 /// The smaller value, with the corner between the two rounded over about `blend`.
 inline double softMin(double a, double b, double blend) {
     const double overlap = std::max(blend - std::abs(a - b), 0.0) / blend;
@@ -91,11 +82,11 @@ inline double latticeNoise(int x, int y, int seed) {
 /// Smooth noise from -1 to 1 with features one unit wide.
 inline double noise(double x, double y, int seed) {
     const int column = int(std::floor(x)), row = int(std::floor(y));
-    const double across = ramp(0, 1, x - column);
+    const double across = ramp(x - column, 0, 1);
     const auto along = [&](int r) {
         return mix(latticeNoise(column, r, seed), latticeNoise(column + 1, r, seed), across);
     };
-    return mix(along(row), along(row + 1), ramp(0, 1, y - row));
+    return mix(along(row), along(row + 1), ramp(y - row, 0, 1));
 }
 
 /// Noise with features `size` millimetres wide; two turned lattices hide each other's grid.

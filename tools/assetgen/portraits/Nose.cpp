@@ -3,19 +3,18 @@
 namespace vizlume::portrait {
 
 void addNose(Surface& head, const Nose& nose) {
-    Area::between({-32, nose.height.front().x}, {32, nose.height.back().x}).each([&](int x, int y) {
+    Area::between({-42, nose.height.front().x}, {42, nose.height.back().x}).each([&](int x, int y) {
         const Vec at = placeOf(x, y);
         // A firm ridge on a broad foot.
         const double aside = std::abs(at.x) / nose.width.yAt(at.y);
-        head.depth(x, y) +=
-            nose.height.yAt(at.y) * (0.65 * std::exp(-std::pow(aside, 2.6)) + 0.35 * falloff(aside, 1.35));
+        head.depth(x, y) += nose.height.yAt(at.y) * (0.5 * std::exp(-std::pow(aside, 2.8)) + 0.5 * bell(aside, 1.4));
     });
     head.sculpt(nose.cartilage);
 
     // Overhangs leave steps in the relief, which would show as stairs.
     const Plane<double> softened = head.depth.blurred(0.55);
     Area::between(nose.tip - Vec{25, 25}, nose.tip + Vec{25, 25}).each([&](int x, int y) {
-        const double nearTip = ramp(24, 17, length(placeOf(x, y) - nose.tip));
+        const double nearTip = ramp(length(placeOf(x, y) - nose.tip), 24, 17);
         head.depth(x, y) = mix(head.depth(x, y), softened(x, y), nearTip);
     });
 
@@ -29,8 +28,8 @@ void addNose(Surface& head, const Nose& nose) {
     const Mark underWing = {nose.wing.x - 2.5, nose.wing.y + 1.3, 4, 0.9, -10, -1};
     const Tint tints[] = {
         {underWing, {0.78, 0.67, 0.65}}, {{0, nose.base.y + 2, 12, 3.5}, {0.9, 0.86, 0.84}},
-        {rim, {0.9, 0.76, 0.74}},        {nostril, {0.25, 0.14, 0.13}},
-        {nostril, {0.3, 0.25, 0.25}},    {wingCrease, {0.84, 0.77, 0.75}},
+        {rim, {0.88, 0.76, 0.74}},       {nostril, {0.25, 0.14, 0.13}},
+        {nostril, {0.3, 0.25, 0.25}},    {wingCrease, {0.8, 0.73, 0.71}},
     };
     head.glaze(tints);
     head.polish(rim, -1);

@@ -63,6 +63,13 @@ struct Tress {
     double edgeFade = 0;  ///< and over this share of its width toward the first guide.
     double shade = 1;     ///< Scales the colour.
     double weight = 1;    ///< Scales the thickness of the hairs.
+
+    /// The same kind of hair along other guides.
+    Tress along(std::vector<Curve> otherGuides) const {
+        Tress tress = *this;
+        tress.guides = std::move(otherGuides);
+        return tress;
+    }
 };
 
 struct Hairstyle {

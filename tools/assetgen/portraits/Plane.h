@@ -17,7 +17,7 @@ constexpr Vec kOriginPixel = {kPictureWidth / 2, 750};
 
 /// Nobody is symmetric or sits quite straight: how far the drawing at a place is shifted off its mirror-true plan.
 inline Vec askew(Vec place) {
-    const double face = ramp(-30, 70, place.y), body = ramp(105, 230, place.y);
+    const double face = ramp(place.y, -30, 70), body = ramp(place.y, 105, 230);
     return {0.7 * face * (1 - body) - 4 * body, place.x * (0.006 - 0.02 * face * (1 - body) + 0.035 * body)};
 }
 

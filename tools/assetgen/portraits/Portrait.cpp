@@ -24,7 +24,7 @@ Plane<Colour> backdrop(Colour paper) {
     Plane<Colour> picture;
     picture.area().each([&](int x, int y) {
         const Vec at = placeOf(x, y);
-        picture(x, y) = paper * (0.58 + 0.5 * falloff(length(at - Vec{-35, 0}), 190) + 0.012 * mottle(at, 60, 60));
+        picture(x, y) = paper * (0.58 + 0.5 * bell(length(at - Vec{-35, 0}), 190) + 0.012 * mottle(at, 60, 60));
     });
     return picture;
 }
@@ -34,7 +34,7 @@ void focus(Plane<Colour>& picture) {
     const Plane<Colour> soft = picture.blurred(0.36);
     picture.area().each([&](int x, int y) {
         const double fromFace = length((placeOf(x, y) - Vec{0, 15}) * Vec{1, 0.66});
-        picture(x, y) = mix(picture(x, y), soft(x, y), mix(0.1, 0.55, ramp(55, 125, fromFace)));
+        picture(x, y) = mix(picture(x, y), soft(x, y), mix(0.1, 0.55, ramp(fromFace, 55, 125)));
     });
 }
 

@@ -11,14 +11,17 @@ struct Softbox {
 };
 
 constexpr Softbox kSoftboxes[] = {
-    {-23, 31, 21, 16, {1.15, 1.15, 1.14}},   // key
-    {36, 6, 24, 5, {0.16, 0.165, 0.165}},    // fill
+    {-24, 31, 22, 16, {1.18, 1.18, 1.16}},   // key
+    {40, 8, 24, 5, {0.16, 0.165, 0.168}},    // fill
     {0, -36, 20, 3, {0.085, 0.078, 0.068}},  // reflector
     {0, 16, 78, 11, {0.19, 0.195, 0.195}},   // the room
 };
 
 /// What the sitter throws back into their own shadows.
 constexpr Colour kBounce = {0.028, 0.025, 0.017};
+
+/// The strength of the soft sheen along edges.
+constexpr double kFuzz = 0.17;
 
 std::vector<Studio::Lamp> sampleSoftboxes() {
     constexpr double kGoldenAngle = 137.5078;
@@ -58,7 +61,7 @@ Plane<std::uint8_t> castShadows(const Plane<float>& skyline, Vec toward) {
                 continue;
             }
             const double thrown = mix(straight.thrown, slanted.thrown, diagonal) + stride;
-            reach(x, y) = std::uint8_t(255 * ramp(0.5 + 0.16 * thrown, 0, top - z));
+            reach(x, y) = std::uint8_t(255 * ramp(top - z, 0.5 + 0.16 * thrown, 0));
             current[column + 1] = {top, thrown};
         }
         std::swap(previous, current);
@@ -88,15 +91,18 @@ void Studio::photograph(const Surface& surface, const Scatter& scatter, Plane<Co
         const Vec normal = normalOf(slope + roughness * 0.5), facet = normalOf(slope + roughness);
         Colour light, shine;
         // The lamps' reach is known for the skyline only; what lies well behind it is in the dark.
-        const double exposed = mix(0.3, 1.0, ramp(16, 4, _skyline(x, y) - surface.depth(x, y)));
+        const double exposed = mix(0.3, 1.0, ramp(_skyline(x, y) - surface.depth(x, y), 16, 4));
         eachLamp(x, y, [&](const Lamp& lamp, double share) {
             const double facing = dot(normal, lamp.toward);
             if (facing <= 0) return;
             light += lamp.power * (share * facing);
             if (surface.gloss(x, y) > 0) shine += lamp.power * (share * sheen(dot(facet, lamp.halfway)));
         });
+        // Down on skin and fluff on cloth catch the light where the surface turns away.
+        const double fuzz = kFuzz * square(1 - normal.z) * (0.15 + light.y);
         diffuse(x, y) = (light * exposed + kBounce) * surface.cover(x, y);
-        mirrored(x, y) = shine * Colour{0.92, 1, 1.12} * (surface.gloss(x, y) * exposed) + kWhite * surface.glint(x, y);
+        mirrored(x, y) = mix(surface.albedo(x, y), kWhite * surface.albedo(x, y).x, 0.35) * (fuzz * exposed) +
+                         shine * Colour{0.92, 1, 1.12} * (surface.gloss(x, y) * exposed) + kWhite * surface.glint(x, y);
     });
 
     const Plane<Colour> scattered = diffuse.blurred(scatter.distance);

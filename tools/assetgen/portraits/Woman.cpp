@@ -38,57 +38,80 @@ Hairstyle longHair() {
         {{51, -28, -20}, {62, -22, -32}, {72, -6, -48}},
         {{66, 8, -56}, {70, 16, -60}, {73, 30, -66}},
     };
-    const std::vector<Curve> nape = {
-        {{-78, 0, -92}, {-80, 55, -80}, {-84, 110, -76}, {-96, 200, -100}},
-        {{-55, 10, -110}, {-54, 60, -104}, {-46, 110, -100}, {-52, 200, -110}},
-        {{55, 10, -110}, {54, 60, -104}, {46, 110, -100}, {52, 200, -110}},
-        {{78, 0, -92}, {82, 55, -80}, {86, 110, -76}, {98, 200, -100}},
+    // What hangs behind the neck, and what closes the parting at the crown.
+    const std::vector<Curve> napeLeft = {{{-38, 30, -110}, {-40, 70, -106}, {-36, 120, -102}, {-40, 200, -110}},
+                                         {{-78, 0, -92}, {-80, 55, -80}, {-84, 110, -76}, {-96, 200, -100}}};
+    const std::vector<Curve> napeRight = {{{38, 30, -110}, {40, 70, -106}, {36, 120, -102}, {40, 200, -110}},
+                                          {{78, 0, -92}, {82, 55, -80}, {86, 110, -76}, {98, 200, -100}}};
+    const std::vector<Curve> crown = {{{-45, -80, -90}, {-8, -96, -90}, {35, -85, -90}},
+                                      {{-45, -95, -90}, {-8, -108, -90}, {35, -100, -90}}};
+    // A few wisps have come loose and fall beside the cheeks.
+    const std::vector<Curve> wispLeft = {
+        {{-50, -45, -14}, {-62, -12, -24}, {-65, 25, -34}, {-60, 62, -40}, {-57, 96, -42}, {-63, 128, -42}},
+        {{-56, -48, -14}, {-68, -12, -24}, {-72, 25, -32}, {-68, 62, -36}, {-62, 100, -38}, {-68, 140, -36}},
     };
-    Hairstyle style = {.dark = rgb(0x1A100B), .light = rgb(0x573A26), .coversEars = true};
-    const std::vector<Curve> crown = {{{-45, -80, -90}, {-8, -96, -90}, {35, -85, -90}}, {{-45, -95, -90}, {-8, -108, -90}, {35, -100, -90}}};
-    style.behind = {{.guides = crown, .locks = 40, .hairsPerLock = 14, .lockWidth = 2, .length = 1.3, .unrest = 1},
-                    {.guides = nape, .locks = 460, .hairsPerLock = 18, .lockWidth = 4, .length = 1.3, .unrest = 5,
-                     .wave = 3, .shade = 0.7, .weight = 1.1}};
-    style.inFront = {{.guides = hairline, .locks = 2600, .hairsPerLock = 2, .lockWidth = 2, .rootSpread = 0.4, .length = 0.8,
-                      .unrest = 2.5, .rootFade = 9, .shade = 1.2, .weight = 0.3}};
-    for (const std::vector<Curve>& guides : {left, right}) {
-        style.inFront.insert(style.inFront.end(), {
-            {.guides = guides, .locks = 230, .hairsPerLock = 14, .lockWidth = 3, .length = 1.15, .unrest = 3, .wave = 4.5,
-             .rootFade = 4, .edgeFade = 0.16, .shade = 0.6},
-            {.guides = guides, .locks = 44, .hairsPerLock = 60, .lockWidth = 3.8, .length = 1.15, .unrest = 8, .wave = 5,
-             .rootFade = 8, .edgeFade = 0.14},
-            {.guides = guides, .locks = 520, .hairsPerLock = 1, .rootSpread = 0.7, .length = 0.35, .unrest = 14, .wave = 5, .shade = 2.1,
-             .weight = 0.36},
-        });
-    }
-    return style;
+    const std::vector<Curve> wispRight = {
+        {{34, -58, -4}, {56, -28, -14}, {66, 10, -28}, {65, 52, -36}, {57, 90, -42}, {59, 124, -42}},
+        {{38, -66, -4}, {62, -32, -12}, {72, 10, -26}, {73, 52, -32}, {65, 94, -38}, {63, 136, -38}},
+    };
+
+    const Tress backing = {.locks = 220, .hairsPerLock = 18, .lockWidth = 3.5, .length = 1.3, .unrest = 4, .wave = 3,
+                           .shade = 0.7};
+    const Tress fine = {.locks = 2600, .hairsPerLock = 2, .lockWidth = 2, .rootSpread = 0.4, .length = 0.8,
+                        .unrest = 2.5, .rootFade = 9, .shade = 1.1, .weight = 0.42};
+    const Tress body = {.locks = 230, .hairsPerLock = 14, .lockWidth = 3, .length = 1.15, .unrest = 3, .wave = 4.5,
+                        .rootFade = 4, .edgeFade = 0.16, .shade = 0.6};
+    const Tress waves = {.locks = 44, .hairsPerLock = 60, .lockWidth = 3.8, .length = 1.15, .unrest = 8, .wave = 5,
+                         .rootFade = 8, .edgeFade = 0.14};
+    const Tress flyaways = {.locks = 520, .hairsPerLock = 1, .rootSpread = 0.7, .length = 0.35, .unrest = 14, .wave = 5,
+                            .shade = 2.1, .weight = 0.36};
+    const Tress wisp = {.locks = 7, .hairsPerLock = 9, .lockWidth = 1.8, .length = 1.1, .unrest = 3, .rootFade = 20,
+                        .shade = 1.3, .weight = 0.55};
+    return {
+        .dark = rgb(0x1A100B),
+        .light = rgb(0x5A3C27),
+        .coversEars = true,
+        .behind = {{.guides = crown, .locks = 40, .hairsPerLock = 14, .lockWidth = 2, .length = 1.3, .unrest = 1},
+                   backing.along(napeLeft), backing.along(napeRight)},
+        .inFront = {fine.along(hairline),
+                    body.along(left), waves.along(left), flyaways.along(left),
+                    body.along(right), waves.along(right), flyaways.along(right),
+                    wisp.along(wispLeft), wisp.along(wispRight)},
+    };
 }
 
 }  // namespace
 
 Person woman() {
+    const Mark smileLine = {26, 51, 14, 4, 54, 1.6}, dimple = {33, 61.5, 7, 2.4, 82, 1.4};
     return {
         .name = "model01",
         .outline = {{0, -104, -75}, {32, -96, -75}, {57, -71, -75}, {67, -35, -73}, {67.6, 0, -70}, {66.6, 24, -67},
-                    {61.6, 49, -62}, {53.6, 71, -55}, {40.8, 88.6, -42}, {26, 102, -28}, {13, 109.3, -19}, {0, 111, -16}},
+                    {61.2, 49, -62}, {53, 70.6, -55}, {40.2, 88.2, -42}, {25.6, 101.8, -28}, {13, 109.3, -19},
+                    {0, 111, -16}},
         .reliefs = {
-            {{36, 34, 16, 15}, 2.9},                    // the apples of the cheeks
-            {{26, 51, 14, 4, 54, 1.6}, -0.75},        // smile lines
-            {{31, 47, 14, 6, 52, 1.5}, 1.4},
-            {{52, 54, 16, 8, -55}, -1},                 // under the cheekbones
-            {{33, 61.5, 7, 2.4, 82, 1.4}, -0.75},
-            {{0, 97, 13, 8}, 1.8},                      // chin
+            {{37, 33, 16, 15}, 2.9},                                // the apples of the cheeks
+            {smileLine, -0.75},
+            {{31, 47, 14, 6, 52, 1.5}, 1.4},                        // the cheek above it
+            {{52, 54, 16, 8, -55}, -1},                             // under the cheekbones
+            {dimple, -0.75},
+            {{0, 97, 13, 8}, 1.8},                                  // chin
         },
-        .complexion = {.colour = rgb(0xD0A48C), .weathering = 1.1, .gloss = 1, .freckles = 520, .moles = {{-41, 55, 0.6}, {47, 22, 0.4}},
-                       .tints = {{{26, 51, 14, 4, 54, 1.6}, {0.94, 0.91, 0.9}},
-                                 {{33, 61.5, 7, 2.4, 82, 1.4}, {0.94, 0.91, 0.9}}}},
+        .complexion = {
+            .colour = rgb(0xCFA288),
+            .weathering = 1.1,
+            .gloss = 1,
+            .freckles = 800,
+            .moles = {{-41, 55, 0.6}, {47, 22, 0.4}},
+            .tints = {{smileLine, {0.94, 0.91, 0.9}}, {dimple, {0.94, 0.91, 0.9}}},
+        },
         .eyes = {
             .upperLid = {{16.8, 4.3}, {19.4, 2}, {23.8, -1.6}, {30.5, -3.4}, {36.6, -2.7}, {41.5, -0.6}, {44.7, 1.9}},
             .lowerLid = {{16.8, 4.4}, {19.2, 5}, {23, 5.2}, {31, 6}, {37, 5.6}, {41.8, 4}, {44.7, 2}},
             .crease = {{15, 3}, {19, -1.6}, {24, -4.9}, {31, -6.5}, {37.6, -5.9}, {43.4, -3.5}, {49, 0.6}},
             .irisCentre = {30.8, 0.5, -9.5},
             .irisRadius = 6.35,
-            .irisOuter = rgb(0x4E5040),
+            .irisOuter = rgb(0x4D4D3C),
             .irisInner = rgb(0x523C24),
             .lashLength = 6.3,
         },
@@ -99,23 +122,24 @@ Person woman() {
             .colour = rgb(0x38241A),
         },
         .nose = {
-            .height = {{-18, 0}, {-12, 0.2}, {-5, 1.4}, {3, 4}, {13, 7.8}, {24, 12.6}, {33, 15.6}, {39, 13}, {44, 4.5}, {47, 0.5}, {49, 0}},
-            .width = {{-15, 11}, {2, 7.6}, {14, 7.6}, {26, 8.8}, {38, 9.6}},
+            .height = {{-18, 0}, {-12, 0.2}, {-5, 1.4}, {3, 3.8}, {13, 7.2}, {24, 11.8}, {33, 14.8}, {39, 12.4},
+                       {44, 4.5}, {47, 0.5}, {49, 0}},
+            .width = {{-15, 11}, {2, 7.4}, {14, 7.4}, {26, 8.2}, {38, 8.4}},
             .cartilage = {
-                {{1.2, 35.8, 11.6}, {3, 36, 6.5}, 5.8, 5.8, 5},             // tip
-                {{0, 40.5, 11.5}, {0, 43.6, 4}, 3.6, 3, 4},                 // column
-                {{6, 38, 6.5}, {10.6, 39.2, -0.8}, 4, 4.7, 4},      // wings
+                {{1.3, 35.8, 10.6}, {3, 36, 6}, 6, 6, 5},           // tip
+                {{0, 40.8, 10.8}, {0, 44, 4}, 3.6, 3, 4},           // column
+                {{5.8, 37.8, 6.5}, {10.4, 38.8, 0}, 4, 4.7, 4},     // wings
             },
             .tip = {0, 35.5},
             .base = {0, 47.4},
-            .wing = {13.4, 43.2},
-            .nostril = {7.1, 43.1, 2.9, 1.05, 4, 0.55},
+            .wing = {13.2, 42.8},
+            .nostril = {7, 43, 3, 1.15, -6, 0.6},
         },
         .lips = {
             .top = {{0, 60.6}, {2.6, 60}, {5.8, 59.3}, {11, 60}, {18, 61.7}, {27.4, 63}},
             .seam = {{0, 67.2}, {3.5, 66.9}, {7.5, 66.4}, {14, 66.2}, {21, 65}, {27.4, 63.1}},
             .bottom = {{0, 77.6}, {7, 77.1}, {14, 74.9}, {21, 69.9}, {27.4, 63.2}},
-            .colour = rgb(0xB6736D),
+            .colour = rgb(0xB7736A),
             .fullness = 1,
         },
         .hair = longHair(),
@@ -126,12 +150,11 @@ Person woman() {
             .depths = {{0, 90, -52}, {0, 125, -54}, {0, 160, -55}, {28, 125, -65}, {0, 190, -47}, {50, 185, -57},
                        {110, 200, -62}, {0, 240, -26}, {70, 245, -28}, {135, 255, -58}, {0, 305, -10}, {70, 305, -8}},
             .reliefs = {
-                {{23, 142, 32, 8, 113}, 1.8},           // the long muscles of the neck
-                {{0, 167, 9, 8}, -2.6},                   // the pit between them
-                {{29, 175, 19, 6, -6, -1}, 3.2},      // collarbones
+                {{23, 142, 32, 8, 113}, 1.8},                       // the long muscles of the neck
+                {{0, 167, 9, 8}, -2.6},                             // the pit between them
+                {{29, 175, 19, 6, -6, -1}, 3.2},                    // collarbones
                 {{62, 169, 24, 6, -12, 1}, 2.6},
-                {{46, 161, 18, 8, -12}, -2.6},
-                
+                {{46, 161, 18, 8, -12}, -2.6},                      // the hollows above them
             },
             .neckline = {{0, 211}, {28, 207}, {54, 193}, {72, 170}, {79, 143}},
             .collarWidth = 9,
