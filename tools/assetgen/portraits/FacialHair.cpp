@@ -14,7 +14,8 @@ void shadeUnderBrows(Surface& head, const Brows& brows) {
     constexpr int kDabs = 14;
     std::vector<Tint> dabs;
     for (int i = 0; i < kDabs; ++i) {
-        const Vec top = brows.top.at((i + 0.5) / kDabs), bottom = brows.bottom.at((i + 0.5) / kDabs);
+        const double along = mix(0.06, 0.9, i / (kDabs - 1.0));
+ const Vec top = brows.top.at(along), bottom = brows.bottom.at(along);
         dabs.push_back({{top.x, (top.y + bottom.y) / 2, 3.2, (bottom.y - top.y) * 0.62}, {0.8, 0.78, 0.76}});
     }
     head.glaze(dabs);
@@ -24,12 +25,12 @@ void addBrow(Surface& head, const Brows& brows, double side, Dice& dice) {
     for (int i = 0; i < brows.hairs; ++i) {
         const double along = std::pow(dice.uniform(), 1.1), up = 0.45 + dice.bell(0.31);
         const Vec bottom = brows.bottom.at(along), course = brows.bottom.at(along + 0.02) - bottom;
-        const Vec root = mix(bottom, brows.top.at(along), up) + Vec{dice.bell(0.6) - 1};
+        const Vec root = mix(bottom, brows.top.at(along), up) + Vec{dice.bell(0.6) - 1.5 * along};
         // Hairs stand up at the head of the brow; further out the lower ones rise and the upper ones fall to meet them.
         const double courseHeading = std::atan2(course.y, course.x) / kDegree;
         const double upright = ramp(along, 0.25, 0);
         const double start = mix(courseHeading + mix(-38.0, 6.0, up), -82.0, upright) + dice.bell(8);
-        const double length = dice.uniform(3, 6.5) * (1 - 0.3 * upright);
+        const double length = dice.uniform(3, 6.5) * (1 - 0.3 * upright - 0.5 * ramp(along, 0.8, 1));
         const double weight =
             dice.uniform(0.1, 0.5) * mix(0.4, 1.0, ramp(along, 0, 0.2)) * mix(1.0, 0.45, ramp(along, 0.65, 1));
         head.drawHair(bentHair(root, side, length, start, mix(start, courseHeading + 6, 0.4)), brows.colour, weight);

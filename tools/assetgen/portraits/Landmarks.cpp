@@ -56,9 +56,12 @@ void setJaw(Landmarks& marks, const Curve& outline) {
 }
 
 void setBrows(Landmarks& marks, const Brows& brows) {
-    constexpr double kShares[] = {0.02, 0.28, 0.56, 0.82, 1};
+    // The end points lie just beyond the last hairs, so that a brow which is painted out leaves none behind.
+    constexpr double kShares[] = {-0.045, 0.26, 0.56, 0.85, 1.08};
+    constexpr double kDrops[] = {0.8, 0, 0, 0, 3.5};
     for (int i = 0; i < 5; ++i) {
-        marks.setPair(21 - i, 22 + i, mix(across(brows.bottom, kShares[i]), across(brows.top, kShares[i]), 0.75));
+        const Vec point = mix(across(brows.bottom, kShares[i]), across(brows.top, kShares[i]), 0.7);
+        marks.setPair(21 - i, 22 + i, point + Vec{0, kDrops[i]});
     }
 }
 

@@ -5,10 +5,9 @@
 int main(int argc, char** argv) {
     using namespace vizlume::portrait;
     return vizlume::runGenerator(argc, argv, [](const vizlume::AssetFolders& folders) {
-        const Person people[] = {woman(), man()};
-        vizlume::parallelFor(int(std::size(people)), [&](int i) {
-            folders.write("portraits/" + people[i].name + ".png", renderPortrait(people[i]));
-            folders.write("portraits/" + people[i].name + ".xml", landmarkRecord(people[i]));
-        });
+        for (const Person& person : {woman(), man()}) {
+            folders.write("portraits/" + person.name + ".png", renderPortrait(person));
+            folders.write("portraits/" + person.name + ".xml", landmarkRecord(person));
+        }
     });
 }
