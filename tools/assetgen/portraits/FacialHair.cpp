@@ -15,7 +15,7 @@ void shadeUnderBrows(Surface& head, const Brows& brows) {
     std::vector<Tint> dabs;
     for (int i = 0; i < kDabs; ++i) {
         const double along = mix(0.06, 0.9, i / (kDabs - 1.0));
- const Vec top = brows.top.at(along), bottom = brows.bottom.at(along);
+        const Vec top = brows.top.at(along), bottom = brows.bottom.at(along);
         dabs.push_back({{top.x, (top.y + bottom.y) / 2, 3.2, (bottom.y - top.y) * 0.62}, {0.8, 0.78, 0.76}});
     }
     head.glaze(dabs);

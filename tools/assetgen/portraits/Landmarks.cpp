@@ -49,8 +49,9 @@ void setJaw(Landmarks& marks, const Curve& outline) {
     for (std::size_t i = 1; i < jaw.size(); ++i)
         travelled.push_back(travelled.back() + length((jaw[i] - jaw[i - 1]) * Vec{1, 1}));
     for (int i = 0; i < 8; ++i) {
-        marks.setPair(i, 16 - i,
-                      jaw[std::ranges::lower_bound(travelled, travelled.back() * i / 8) - travelled.begin()]);
+        const Vec point = jaw[std::ranges::lower_bound(travelled, travelled.back() * i / 8) - travelled.begin()];
+        // Below the ears the points lie just inside the outline, so that a swapped face brings no backdrop with it.
+        marks.setPair(i, 16 - i, point - Vec{i >= 2 ? 0.8 : 0});
     }
     marks.setCentre(8, outline.back().y);
 }
