@@ -77,7 +77,7 @@ void shootExpressions(Studio& studio) {
         const std::string& label = Lang.*expression.label;
         const int frames = framesOf(label);
         // Every envelope is at 100 with half a second to go, and one that short in its middle.
-        const int afterPeak = std::min(frames / 2, 11);
+        const int afterPeak = std::min((frames + 1) / 2, 11);
         Global.lastPickedExpressionsName = label;
         studio.stage().setIteratorExpressions(frames);
         if (expression.label == &LangTexts::strIconMenuExpressionsWink) studio.stage().setWink();

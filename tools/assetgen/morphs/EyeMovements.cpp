@@ -25,7 +25,9 @@ double browBand(const NeutralFace& face, const Spot& spot) {
     const double forehead = ramp(spot.down, brow - 0.33, brow);
     const double lid = slope(spot.down, face.lineHeight(kLashLine, spot.out), underBrow(face, spot));
     const double temple = ramp(spot.out, 0.56, face[kBrowRow.first].out - 0.03);
-    return forehead * lid * temple;
+    // The nose bridge stays put, and would crease under low brows if the skin above it went all the way.
+    const double glabella = std::lerp(0.45, 1.0, slope(spot.out, 0, face[kBrowRow.last].out));
+    return forehead * lid * temple * glabella;
 }
 
 /// 0 at the inner end of the brow, 1 at the outer.
@@ -38,7 +40,7 @@ Shift browsRaise(const NeutralFace& face, const Spot& spot) {
 }
 
 Shift innerBrowsRaise(const NeutralFace& face, const Spot& spot) {
-    return {.down = -browBand(face, spot) * bell(alongBrow(face, spot), 0.6, 0.45)};
+    return {.down = -browBand(face, spot) * bell(std::max(0.0, alongBrow(face, spot)), 0.45)};
 }
 
 Shift outerBrowsRaise(const NeutralFace& face, const Spot& spot) {
@@ -78,8 +80,7 @@ double eyeSocket(const NeutralFace& face, const Spot& spot) {
 
 Shift eyesGrow(const NeutralFace& face, const Spot& spot) {
     const Shift place = fromEye(face, spot);
-    // Less in width: the eyeball does not grow, and its edge would show in the corners.
-    return {0.75 * place.out * eyeSocket(face, spot), place.down * eyeSocket(face, spot)};
+    return {place.out * eyeSocket(face, spot), place.down * eyeSocket(face, spot)};
 }
 
 Shift eyesPart(const NeutralFace& face, const Spot& spot) {
@@ -90,7 +91,6 @@ Shift eyesRaise(const NeutralFace& face, const Spot& spot) {
     return {.down = -eyeSocket(face, spot)};
 }
 
-/// The eyeball is rigid, so the corner travels much further than the lids beside it, which would bare its edge.
 Shift outerCornersRaise(const NeutralFace& face, const Spot& spot) {
     const double along = fromEye(face, spot).out / eyeRadius(face);
     return {.down = -eyeSocket(face, spot) * (slope(along, 0, 1.1) - 0.3 * slope(along, 0, -1))};

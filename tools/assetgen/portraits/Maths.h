@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "tools/assetgen/Falloff.h"
+#include "tools/assetgen/Noise.h"
 
 namespace vizlume::portrait {
 
@@ -68,25 +69,6 @@ inline double softMin(double a, double b, double blend) {
 inline Colour rgb(std::uint32_t code) {
     const auto channel = [code](int shift) { return std::pow(((code >> shift & 255) / 255.0 + 0.055) / 1.055, 2.4); };
     return {channel(16), channel(8), channel(0)};
-}
-
-/// White noise from -1 to 1 on the whole-number lattice.
-inline double latticeNoise(int x, int y, int seed) {
-    std::uint32_t hash =
-        std::uint32_t(x) * 0x8DA6B343 + std::uint32_t(y) * 0xD8163841 + std::uint32_t(seed) * 0xCB1AB31F;
-    hash = (hash ^ hash >> 15) * 0x2C1B3C6D;
-    hash = (hash ^ hash >> 12) * 0x297A2D39;
-    return (hash ^ hash >> 15) * 0x1p-31 - 1;
-}
-
-/// Smooth noise from -1 to 1 with features one unit wide.
-inline double noise(double x, double y, int seed) {
-    const int column = int(std::floor(x)), row = int(std::floor(y));
-    const double across = ramp(x - column, 0, 1);
-    const auto along = [&](int r) {
-        return mix(latticeNoise(column, r, seed), latticeNoise(column + 1, r, seed), across);
-    };
-    return mix(along(row), along(row + 1), ramp(y - row, 0, 1));
 }
 
 /// Noise with features `size` millimetres wide; two turned lattices hide each other's grid.
