@@ -5,6 +5,8 @@ namespace {
 
 constexpr double kFadeShare = 0.075;  // of the visible width
 constexpr double kButtonTop = 30;
+/// The frame goes on behind what lies below it, or the photo would show through the joint on a scaled screen.
+constexpr double kSkirt = 5;
 
 /// `inwards` is 1 at the left edge and -1 at the right one.
 void addEdgeFade(Layer& panel, const Rect& band, double inwards) {
@@ -20,10 +22,10 @@ void addEdgeFade(Layer& panel, const Rect& band, double inwards) {
 }  // namespace
 
 BottomPanel::BottomPanel(ED& ed, int frameHeight, Rgb topColor) : _ed(ed), _frameHeight(frameHeight) {
-    add<PMenuBackground>(frameHeight, topColor);
-    _strips = &add();
-    const Rect whole = frame();
+    const Rect whole{0, 0, frame().width, frameHeight + kSkirt};
     setClip(whole);
+    add<PMenuBackground>(whole.height, topColor);
+    _strips = &add();
     const double fadeWidth = kFadeShare * whole.width;
     addEdgeFade(*this, {0, 0, fadeWidth, whole.height}, 1);
     addEdgeFade(*this, {whole.width - fadeWidth, 0, fadeWidth, whole.height}, -1);

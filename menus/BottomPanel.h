@@ -16,7 +16,6 @@ class BottomPanel : public Layer {
 public:
     static constexpr int kRowHeight = 190;
 
-    /// Nothing shows beyond the frame.
     int frameHeight() const { return _frameHeight; }
 
 protected:

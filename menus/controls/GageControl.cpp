@@ -11,7 +11,7 @@ namespace vizlume {
 namespace {
 
 constexpr double kHeight = 60;
-constexpr Color kTouchArea{0x000000, 0.01};
+constexpr Color kTouchArea{0x000000, 0};
 constexpr double kGrabRadius = 32;
 /// The frame of each second on which a drag commits.
 constexpr int kCommitFrame = Global.normalFlameRate - 4;
@@ -26,7 +26,7 @@ GageControl::GageControl(ED& ed, const Gage& gage, Range range, int trackX, doub
       _track(add()),
       _rail(_track.add()),
       _thumb(_track.add()) {
-    drawing().fill(Path::rect({0, 0, double(Global.stageWidth), kHeight}), Color{0, 0});
+    drawing().fill(Path::rect({0, 0, double(Global.stageWidth), kHeight}), kTouchArea);
     _track.setPosition(trackX, kHeight / 2);
 
     _rail.setCached(true);
