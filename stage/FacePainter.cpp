@@ -5,8 +5,27 @@
 #include "stage/Eyeballs.h"
 
 namespace vizlume {
+namespace {
 
 using Mouth = CreateVerticesInnerMouth;
+
+/// Triangles have hard edges, which show as steps between a lip and the teeth. This lays a smooth shadow along the
+/// opening; the skin covers its outer half, and all of it while the mouth is closed.
+void shadeUnderLips(Drawing& drawing, const FaceModel& model, const FacePose& pose) {
+    constexpr Rgb kShadow = 0x260A0C;
+    Path edges;
+    for (const auto& [row, middle] : {std::pair(kUpperLipSeamRow, kUpperLipSeam), {kLowerLipSeamRow, kLowerLipSeam}}) {
+        for (const Side side : kSides) {
+            edges.moveTo(pose.point(onSide(side, kInnerMouthCorner)));
+            for (const int vertex : row) edges.lineTo(pose.point(onSide(side, vertex)));
+            edges.lineTo(pose.point(middle));
+        }
+    }
+    drawing.stroke(edges, {model.faceLength / 75.0, {kShadow, 0.25}});
+    drawing.stroke(edges, {model.faceLength / 170.0, {kShadow, 0.75}});
+}
+
+}  // namespace
 
 FacePainter::FacePainter()
     : _mouth{
@@ -19,6 +38,7 @@ void FacePainter::draw(Drawing& drawing, const FaceModel& model, const FacePose&
     for (const MouthQuad& quad : _mouth) {
         drawing.drawMesh({quad.image, Mouth::getVertices2d(pose.positions, quad.name), quad.indices, quad.uvs});
     }
+    shadeUnderLips(drawing, model, pose);
     drawEyeballs(drawing, model, pose, texture);
     drawing.drawMesh({texture, pose.positions2d(), skinTriangles(), model.uvtData});
 }

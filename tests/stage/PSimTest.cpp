@@ -135,6 +135,22 @@ TEST_F(Stage, AShutLidHidesTheEyeAlsoOnARolledHead) {
     EXPECT_FALSE(showsGreen());
 }
 
+TEST_F(Stage, TheWhiteStaysInTheCornerOfAnEyeThatLooksAside) {
+    constexpr int kOuterWhite = kIrisGrid.first;
+    load();
+    Bitmap photo(basePhoto().width(), basePhoto().height(), makePixel(0xFF0000));
+    Canvas(photo).fill(Path::circle(stage.model()->point(kOuterWhite), 4), Color{0xFFFFFF});
+    load(photo);
+    stage.startFaceMotion();
+    host.press({500, 500});
+    for (int frame = 0; frame < 12; ++frame) {
+        host.move({1078.0 + frame % 2, 960});
+        drawFrames();
+    }
+    const Point shown = stage.view().offset() + stage.pose().point(kOuterWhite) * stage.view().scale();
+    EXPECT_EQ(picture().pixel(toInt(shown.x), toInt(shown.y)), kWhite);
+}
+
 TEST_F(Stage, BlinksAndBreathesUnlessStoppedWhenItOnlyWinks) {
     load();
     for (int frame = 0; frame < 150; ++frame) {
