@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/common/Global.h"
 #include "platform/Numbers.h"
@@ -29,7 +30,7 @@ void FaceView::setSubject(const Subject& subject) {
 void FaceView::setSizeFigure(int ptn) {
     if (_next == Preset::Face || ptn == 1) {
         show(Preset::Face);
-        if (_next == Preset::Face) _next = _afterFace;
+        _next = std::exchange(_afterFace, {}).value_or(_next);
         return;
     }
     const bool closeUp = _next == Preset::CloseUp || ptn == 2;

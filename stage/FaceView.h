@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/Geometry.h"
 
 namespace vizlume {
@@ -42,7 +44,7 @@ private:
     double _scale = 1;
     Point _offset;
     Preset _next = Preset::CloseUp;
-    Preset _afterFace = Preset::WholePhoto;
+    std::optional<Preset> _afterFace = Preset::WholePhoto;  ///< none right after a face view
 };
 
 }  // namespace vizlume
