@@ -15,5 +15,14 @@ double framePlain();
 double frameFull();
 double makeupSample();
 double modelSetup();
+double startToFace();
+double photoToFace();
+
+/// In megabytes.
+double peakMemory();
+
+/// With this argument the benchmark only starts the app and prints a line when the face is there, for `startToFace`.
+inline constexpr char kShowFirstFace[] = "--show-first-face";
+void showFirstFace();
 
 }  // namespace vizlume::bench

@@ -23,6 +23,9 @@ constexpr Figure kFigures[] = {
     {"mesh_draw", meshDraw},  //
     {"frame_plain", framePlain},     {"frame_full", frameFull},
     {"makeup_sample", makeupSample}, {"model_setup", modelSetup},
+    {"start_to_face", startToFace},
+    {"photo_to_face", photoToFace},
+    {"peak_rss_mb", peakMemory, false},
 };
 
 }  // namespace
@@ -47,12 +50,16 @@ int main(int argc, char** argv) {
     using namespace vizlume::bench;
     const std::vector<std::string_view> wanted(argv + 1, argv + argc);
     for (const std::string_view name : wanted) {
-        if (name == "yardstick" || std::ranges::count(kFigures, name, &Figure::name)) continue;
+        if (name == "yardstick" || name == kShowFirstFace || std::ranges::count(kFigures, name, &Figure::name)) continue;
         vizlume::logLine("there is no figure " + std::string(name));
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
+    if (std::ranges::count(wanted, kShowFirstFace)) {
+        showFirstFace();
+        return 0;
+    }
     std::setlocale(LC_NUMERIC, "C");
     // Qt would spread large fills over the cores.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
