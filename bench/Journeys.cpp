@@ -1,10 +1,9 @@
-#include <malloc.h>
-
+#include <QCoreApplication>
+#include <QProcess>
 #include <fstream>
 #include <iostream>
 
-#include <QCoreApplication>
-#include <QProcess>
+#include <malloc.h>
 
 #include "bench/Figures.h"
 #include "bench/RunningApp.h"
@@ -23,16 +22,14 @@ public:
     void openModelPanel() { mustRun(_driver, "settle; tap strIconMenuModel; settle"); }
 
     void pickAndShow(const std::string& file) {
-        const size_t alerts = _host.alerts().shown.size();
         _host.picker().next = file;
         mustRun(_driver, "tap strIconMenuModelPhoto; wait 1");
         showFace();
-        if (_host.alerts().shown.size() > alerts) qFatal("the photo was not taken");
     }
 
 private:
     void showFace() {
-        while (_driver.app().screens().spWaitingAnalysing->visible()) _driver.wait(1);
+        while (_driver.app().screens().spWaitingAnalysing->visible()) mustRun(_driver, "wait 1");
         _driver.drawFrames(1);
         _host.screen().render(_screen);
     }
@@ -49,7 +46,8 @@ std::string twelveMegapixels() {
     const Bitmap& portrait = *GetBaseModel::getIMG("model01");
     Bitmap photo = portrait.cropped({0, 0, portrait.width(), portrait.width() * 4 / 3}).resized(3000, 4000);
     Random grain(1);
-    for (Pixel& pixel : photo.mutablePixels()) pixel = makePixel(rgbOf(scalePixel(pixel, 235 + int(grain.next() * 21)) | 0xFF000000));
+    for (Pixel& pixel : photo.mutablePixels())
+        pixel = makePixel(rgbOf(scalePixel(pixel, 235 + int(grain.next() * 21)) | 0xFF000000));
     return encodeJpeg(photo);
 }
 
@@ -77,7 +75,8 @@ double photoToFace() {
     LaunchedApp app(true);
     app.openModelPanel();
     app.pickAndShow(file);  // warms the service
-    return median(3, [&] { app.pickAndShow(file); }, [&] { app.openModelPanel(); });
+    return median(
+        3, [&] { app.pickAndShow(file); }, [&] { app.openModelPanel(); });
 }
 
 double peakMemory() {

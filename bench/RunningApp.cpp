@@ -27,10 +27,10 @@ RunningApp::RunningApp() : _record(*GetBaseModel::getXML("model01")) {
     run("settle");
 }
 
-void RunningApp::run(std::string_view commands) {
-    Result<> outcome = _driver.run(commands);
+void mustRun(Driver& driver, std::string_view commands) {
+    Result<> outcome = driver.run(commands);
     // After an alert the app would not be doing the work that is to be measured.
-    if (!_host.alerts().shown.empty()) outcome = Failure{"the app has shown an alert"};
+    if (!driver.host().alerts().shown.empty()) outcome = Failure{"the app has shown an alert"};
     if (!outcome) {
         logLine(outcome.error());
         std::exit(1);

@@ -6,6 +6,9 @@
 
 namespace vizlume::bench {
 
+/// Carries out commands of the driver's, or ends the benchmark.
+void mustRun(Driver& driver, std::string_view commands);
+
 /// The whole app in virtual time, come to rest on a photo of 1600 x 1200 whose face is 500 pixels wide.
 class RunningApp {
 public:
@@ -14,8 +17,7 @@ public:
     Driver& driver() { return _driver; }
     PSim& stage() { return *_driver.app().screens().spSim; }
 
-    /// Carries out commands of the driver's, which must succeed.
-    void run(std::string_view commands);
+    void run(std::string_view commands) { mustRun(_driver, commands); }
     /// Asks the stage to set the photo up again.
     void loadPhoto() { stage().setSpLayerModel(_photo, 1, _record); }
     /// Runs up to the next worked frame and draws the screen.

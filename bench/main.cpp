@@ -21,8 +21,10 @@ struct Figure {
 
 constexpr Figure kFigures[] = {
     {"mesh_draw", meshDraw},  //
-    {"frame_plain", framePlain},     {"frame_full", frameFull},
-    {"makeup_sample", makeupSample}, {"model_setup", modelSetup},
+    {"frame_plain", framePlain},
+    {"frame_full", frameFull},
+    {"makeup_sample", makeupSample},
+    {"model_setup", modelSetup},
     {"start_to_face", startToFace},
     {"photo_to_face", photoToFace},
     {"peak_rss_mb", peakMemory, false},
@@ -50,7 +52,8 @@ int main(int argc, char** argv) {
     using namespace vizlume::bench;
     const std::vector<std::string_view> wanted(argv + 1, argv + argc);
     for (const std::string_view name : wanted) {
-        if (name == "yardstick" || name == kShowFirstFace || std::ranges::count(kFigures, name, &Figure::name)) continue;
+        if (name == "yardstick" || name == kShowFirstFace || std::ranges::count(kFigures, name, &Figure::name))
+            continue;
         vizlume::logLine("there is no figure " + std::string(name));
         return 2;
     }

@@ -20,7 +20,7 @@ public:
         _buffer.open(QIODevice::ReadOnly);
         setAutoDetectImageFormat(false);
         setDevice(&_buffer);
-        setFormat(bytes.starts_with("\x89PNG") ? "png" : "jpeg");
+        setFormat(bytes.starts_with("\xFF\xD8") ? "jpeg" : "png");
     }
     ~Reader() { setDevice(nullptr); }
 

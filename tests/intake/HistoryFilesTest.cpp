@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <QDateTime>
+
+#include <gmock/gmock.h>
 
 #include "app/common/DeviceFacts.h"
 #include "intake/ModelFiles.h"
@@ -17,7 +17,8 @@ class HistoryFiles : public testing::Test {
 protected:
     /// Saves a face with the clock at that second of one and the same minute.
     void saveAt(int second) {
-        HeadlessHost host({.home = owner.home(), .launchTime = QDateTime({2024, 1, 2}, {3, 4, second}).toMSecsSinceEpoch()});
+        HeadlessHost host(
+            {.home = owner.home(), .launchTime = QDateTime({2024, 1, 2}, {3, 4, second}).toMSecsSinceEpoch()});
         recordDeviceFacts(host);
         ED ed(host);
         EXPECT_TRUE(Save2History::saveModel(ed, Bitmap(4, 4), Bitmap(2, 2), {}));
@@ -27,7 +28,8 @@ protected:
     static std::vector<int> storedSeconds() {
         const auto sets = listModelFileSets();
         std::vector<int> seconds;
-        for (const ModelFileSet& set : *sets) seconds.push_back(std::stoi(set.stamp.substr(12)) * (set.isWhole() ? 1 : -1));
+        for (const ModelFileSet& set : *sets)
+            seconds.push_back(std::stoi(set.stamp.substr(12)) * (set.isWhole() ? 1 : -1));
         return seconds;
     }
 
@@ -36,7 +38,9 @@ protected:
 
 TEST_F(HistoryFiles, TheSixNewestStayAndAlwaysTheOneJustSaved) {
     saveAt(11);
-    EXPECT_THAT(*listFiles(owner.home() + "/storage"), ElementsAre("model_img_20240102030411.png", "model_imgorg_20240102030411.png", "model_xml_20240102030411.xml"));
+    EXPECT_THAT(
+        *listFiles(owner.home() + "/storage"),
+        ElementsAre("model_img_20240102030411.png", "model_imgorg_20240102030411.png", "model_xml_20240102030411.xml"));
     for (const int second : {12, 13, 14, 15, 16, 16}) saveAt(second);
     EXPECT_THAT(storedSeconds(), ElementsAre(12, 13, 14, 15, 16, 17));
     saveAt(1);

@@ -33,7 +33,8 @@ TEST(PreparedPhoto, IsTurnedUprightWithNothingCutOff) {
         {80, 160, 6, {0, 0, 80, 40}, {40, 0, 40, 20}},    {80, 160, 8, {0, 120, 80, 40}, {0, 140, 40, 20}},
     };
     for (const auto& [width, height, orientation, picture, mark] : cases) {
-        const Bitmap photo = PSelectModelCommon::load(encodeOrientedJpeg(marked(width, height), orientation))->getBitmap();
+        const Bitmap photo =
+            PSelectModelCommon::load(encodeOrientedJpeg(marked(width, height), orientation))->getBitmap();
         EXPECT_EQ(photo.rect(), (PixelRect{0, 0, width, height}));
         EXPECT_EQ(boxOf(photo, [](Pixel pixel) { return alphaOf(pixel) > 0; }), picture) << orientation;
         EXPECT_EQ(boxOf(photo, [](Pixel pixel) { return redOf(pixel) > 128; }), mark) << orientation;
@@ -41,8 +42,10 @@ TEST(PreparedPhoto, IsTurnedUprightWithNothingCutOff) {
 }
 
 TEST(PreparedPhoto, IsReducedWithItsCanvasAndHasAMiniImage) {
-    const std::array<int, 6> cases[] = {{800, 600, 800, 600, 800, 600}, {801, 600, 801, 600, 800, 599},
-                                        {6200, 8200, 1209, 1600, 604, 800}, {4000, 2, 1600, 1, 800, 1}};
+    const std::array<int, 6> cases[] = {{800, 600, 800, 600, 800, 600},
+                                        {801, 600, 801, 600, 800, 599},
+                                        {6200, 8200, 1209, 1600, 604, 800},
+                                        {4000, 2, 1600, 1, 800, 1}};
     for (const auto& [width, height, photoWidth, photoHeight, miniWidth, miniHeight] : cases) {
         const auto picture = PSelectModelCommon::load(encodeJpeg(Bitmap(width, height, kWhite)));
         ASSERT_TRUE(picture);
@@ -60,7 +63,8 @@ TEST(ExpandedPhoto, HasRoomAroundTheFaceAndARecordToMatch) {
     face.points[27].y = 205;
     for (const int size : {1, 2}) {
         const Bitmap photo(640 * size, 480 * size, kWhite);
-        EXPECT_EQ(GetImgExpanding::getBitmap(photo, 1.0 / size, face), photo.cropped({-1 * size, -21 * size, 641 * size, 603 * size}));
+        EXPECT_EQ(GetImgExpanding::getBitmap(photo, 1.0 / size, face),
+                  photo.cropped({-1 * size, -21 * size, 641 * size, 603 * size}));
         EXPECT_EQ(GetImgExpanding::getXML(photo, 1.0 / size, face).points[0], (Point{209, 211}));
     }
     EXPECT_EQ(GetImgExpanding::getBitmap(Bitmap(500, 700), 1, face).rect(), (PixelRect{0, 0, 627, 721}));

@@ -10,8 +10,11 @@ namespace vizlume {
 namespace {
 
 TEST(Logo, IsBlackOrWhiteByThePackedMeanUnderIt) {
-    const std::pair<Pixel, bool> cases[] = {{makePixel(0x888889), true}, {makePixel(0x888888), false}, {makePixel(0xFF0000), true},
-                                            {makePixel(0x00FFFF), false}, {kTransparent, true}};
+    const std::pair<Pixel, bool> cases[] = {{makePixel(0x888889), true},
+                                            {makePixel(0x888888), false},
+                                            {makePixel(0xFF0000), true},
+                                            {makePixel(0x00FFFF), false},
+                                            {kTransparent, true}};
     for (const auto& [ground, isBlack] : cases) {
         const Bitmap picture(400, 200, ground);
         const Bitmap plain = picture.cropped(picture.rect(), kWhite);
@@ -29,10 +32,11 @@ TEST(Logo, IsBlackOrWhiteByThePackedMeanUnderIt) {
 }
 
 TEST(ShareRow, ShowsWhatIsAvailableAndFramesTwoOrMore) {
-    const std::pair<const char*, LangId> targets[] = {
-        {"FACEBOOK", &LangTexts::strIconMenuShareFacebook}, {"TWITTER", &LangTexts::strIconMenuShareTwitter},
-        {"SINAWEIBO", &LangTexts::strIconMenuShareWeibo}, {"SMS", &LangTexts::strIconMenuShareEmail},
-        {"generic", &LangTexts::strIconMenuShareOthers}};
+    const std::pair<const char*, LangId> targets[] = {{"FACEBOOK", &LangTexts::strIconMenuShareFacebook},
+                                                      {"TWITTER", &LangTexts::strIconMenuShareTwitter},
+                                                      {"SINAWEIBO", &LangTexts::strIconMenuShareWeibo},
+                                                      {"SMS", &LangTexts::strIconMenuShareEmail},
+                                                      {"generic", &LangTexts::strIconMenuShareOthers}};
     for (const bool ios : {true, false}) {
         HeadlessHost host({.ios = ios});
         recordDeviceFacts(host);

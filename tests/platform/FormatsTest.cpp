@@ -84,5 +84,11 @@ TEST(Files, AreWholeOrAbsentAndNewOnesReplaceNothing) {
     EXPECT_FALSE(listFiles(directory + "/x.jpg"));
 }
 
+TEST(PicturesFolder, TwoSavesInOneSecondMakeTwoFiles) {
+    HeadlessHost host;
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(host.photoLibrary().add(Bitmap(8, 8, kWhite)));
+    EXPECT_EQ(listFiles(host.home() + "/pictures")->size(), 2u);
+}
+
 }  // namespace
 }  // namespace vizlume

@@ -64,7 +64,8 @@ std::vector<std::string> App::filesIn(const std::string& directoryBelowHome) {
 }
 
 void App::pickPhoto(const std::string& file) {
-    if (screens().spMenuBottomContena->shownPanel() == PanelName::PMenuBottom) run("settle; tap strIconMenuModel; settle");
+    if (screens().spMenuBottomContena->shownPanel() == PanelName::PMenuBottom)
+        run("settle; tap strIconMenuModel; settle");
     host().picker().next = file;
     run("tap strIconMenuModelPhoto; settle");
 }

@@ -33,7 +33,9 @@ TEST_F(Intake, APhotographComesAliveAndIsThereAfterARestart) {
     const Bitmap frame = stage().getImage();
     run("wait 700");
     EXPECT_NE(stage().getImage(), frame);
-    EXPECT_THAT(host().analytics()->reports, IsSupersetOf({"event time|requestFaceDetect|0", "event Main|onComplete_ipPhotoSelect|Success", "event time|onComplete_ipPhotoSelect|0"}));
+    EXPECT_THAT(host().analytics()->reports,
+                IsSupersetOf({"event time|requestFaceDetect|0", "event Main|onComplete_ipPhotoSelect|Success",
+                              "event time|onComplete_ipPhotoSelect|0"}));
 
     launch();
     run("settle; tap strIconMenuModel; settle; tap strIconMenuModelHistory; tile 0; settle");
@@ -44,7 +46,8 @@ TEST_F(Intake, APhotographComesAliveAndIsThereAfterARestart) {
 
 TEST_F(Intake, APhotographBecomesThePartnerFreshOrFromTheHistory) {
     useRealService();
-    for (const char* source : {"tap strIconMenuSimulationFaceChangeModelPhoto", "tap strIconMenuSimulationFaceChangeModelHistory; tile 0"}) {
+    for (const char* source :
+         {"tap strIconMenuSimulationFaceChangeModelPhoto", "tap strIconMenuSimulationFaceChangeModelHistory; tile 0"}) {
         launch();
         run("settle; tap strIconMenuTopMotion");
         openSwapSources();
@@ -67,7 +70,8 @@ TEST_F(Intake, ATurnedPhotographIsDetectedUpright) {
     launch();
     const Bitmap upright = *decodeImage(photograph);
     const double w = upright.width(), h = upright.height();
-    const std::pair<int, Matrix> turns[] = {{3, {-1, 0, 0, -1, w, h}}, {6, {0, -1, 1, 0, 0, w}}, {8, {0, 1, -1, 0, h, 0}}};
+    const std::pair<int, Matrix> turns[] = {
+        {3, {-1, 0, 0, -1, w, h}}, {6, {0, -1, 1, 0, 0, w}}, {8, {0, 1, -1, 0, h, 0}}};
     for (const auto& [orientation, turn] : turns) {
         Bitmap stored = orientation == 3 ? Bitmap(w, h) : Bitmap(h, w);
         Canvas(stored).drawBitmap(upright, turn);
@@ -80,8 +84,10 @@ TEST_F(Intake, ATurnedPhotographIsDetectedUpright) {
 }
 
 TEST_F(Intake, TheCameraAsksForPermissionExceptOnIos) {
-    const std::tuple<bool, Permission, bool> cases[] = {{true, Permission::WillRefuse, true}, {false, Permission::WillGrant, true},
-        {false, Permission::WillRefuse, false}, {false, Permission::CannotAsk, false}};
+    const std::tuple<bool, Permission, bool> cases[] = {{true, Permission::WillRefuse, true},
+                                                        {false, Permission::WillGrant, true},
+                                                        {false, Permission::WillRefuse, false},
+                                                        {false, Permission::CannotAsk, false}};
     useRealService();
     for (const auto& [ios, permission, opens] : cases) {
         setup.ios = ios;
@@ -92,7 +98,8 @@ TEST_F(Intake, TheCameraAsksForPermissionExceptOnIos) {
         const auto& reports = host().analytics()->reports;
         EXPECT_EQ(host().camera().timesOpened, opens);
         EXPECT_THAT(reports, Contains("event Main|onComplete_spSelectModelCamera|Success").Times(opens));
-        EXPECT_THAT(reports, Contains(StartsWith("exception WARN @PSelectModelCamera msg=requestPermission")).Times(permission == Permission::CannotAsk));
+        EXPECT_THAT(reports, Contains(StartsWith("exception WARN @PSelectModelCamera msg=requestPermission"))
+                                 .Times(permission == Permission::CannotAsk));
         EXPECT_THAT(filesIn(ios ? "documents" : "storage"), SizeIs(3));
         EXPECT_THAT(takeAlerts(), IsEmpty());
     }
@@ -103,7 +110,9 @@ TEST_F(Intake, AFailedDetectionAlertsAndChangesNothing) {
     pickPhoto(portrait);
     const Bitmap photo = modelPhoto();
     const auto files = filesIn("storage");
-    EXPECT_THAT(host().http().requests.back().url, EndsWith("ap4vizlume/faceDetect2.php?ap_key=vizlume&appVersion=" + Global.appVersion + "&language=en&deviceLanguage=en-US&os=Android%2014"));
+    EXPECT_THAT(host().http().requests.back().url,
+                EndsWith("ap4vizlume/faceDetect2.php?ap_key=vizlume&appVersion=" + Global.appVersion +
+                         "&language=en&deviceLanguage=en-US&os=Android%2014"));
 
     LandmarkRecord farAway = face;
     farAway.points[30].x = 1e6;
@@ -126,14 +135,17 @@ TEST_F(Intake, AFailedDetectionAlertsAndChangesNothing) {
     }
     const auto& reports = host().analytics()->reports;
     EXPECT_THAT(reports, Contains("event Main|onComplete_ipPhotoSelect|Failed").Times(std::size(cases)));
-    EXPECT_THAT(reports, IsSupersetOf({"fatal ERROR @RequestFaceDetect msg=不正なアクセス(URLパラメータが不正)\u3000", "exception WARN @RequestFaceDetect msg=onIoErrorEvent_Network"}));
+    EXPECT_THAT(reports, IsSupersetOf({"fatal ERROR @RequestFaceDetect msg=不正なアクセス(URLパラメータが不正)\u3000",
+                                       "exception WARN @RequestFaceDetect msg=onIoErrorEvent_Network"}));
 }
 
 TEST_F(Intake, PickerTroubleIsSilentOrAnInternalError) {
     launch();
     const auto& reports = host().analytics()->reports;
     pickPhoto("not a picture");
-    EXPECT_THAT(reports, IsSupersetOf<Matcher<std::string>>({"fatal ERROR @PSelectModelCommmon msg=onIoErrorEvent", StartsWith("fatal ERROR @PSelectModelAlbum msg=readExif ")}));
+    EXPECT_THAT(reports,
+                IsSupersetOf<Matcher<std::string>>({"fatal ERROR @PSelectModelCommmon msg=onIoErrorEvent",
+                                                    StartsWith("fatal ERROR @PSelectModelAlbum msg=readExif ")}));
     host().camera().supported = false;
     run("tap strIconMenuModelCamera; tap strIconMenuModelPhoto; tap strIconMenuModelPhoto; settle");
     EXPECT_EQ(host().picker().timesOpened, 2) << "one picker at a time";
@@ -169,7 +181,8 @@ TEST_F(Intake, TheHistoryCopesWithDamageAndClearsOnlyItsOwnFiles) {
     setup.home += "/my_img_.png/_imgorg_";
     launch();
     run("settle; tap strIconMenuModel; settle; tap strIconMenuModelHistory");
-    EXPECT_THAT(shownTexts(), AllOf(Contains(Lang.strPHistoryModelRecentHistoryNotFound), Not(Contains(Lang.strClear))));
+    EXPECT_THAT(shownTexts(),
+                AllOf(Contains(Lang.strPHistoryModelRecentHistoryNotFound), Not(Contains(Lang.strClear))));
     run("tap 984 208");
     for (int i = 0; i < 3; ++i) pickPhoto(portrait);
     const Bitmap photo = modelPhoto();

@@ -13,7 +13,8 @@ using namespace testing;
 
 double meanDifference(const Bitmap& one, const Bitmap& other) {
     double sum = 0;
-    for (size_t i = 0; i < one.pixels().size(); ++i) sum += std::abs(greenOf(one.pixels()[i]) - greenOf(other.pixels()[i]));
+    for (size_t i = 0; i < one.pixels().size(); ++i)
+        sum += std::abs(greenOf(one.pixels()[i]) - greenOf(other.pixels()[i]));
     return sum / one.pixels().size();
 }
 
@@ -32,12 +33,13 @@ TEST_F(Output, SavesTheEditedFaceAsShown) {
     launch();
     run("settle; tap strIconMenuTopMotion; settle");
     const Bitmap bare = stage().getImage();
-    run("tap strIconMenuSimulation; settle; tap strIconMenuSimulationAging; settle; slide gageBarNameSimulationAging 100");
+    run("tap strIconMenuSimulation; settle; tap strIconMenuSimulationAging; settle; slide gageBarNameSimulationAging "
+        "100");
     openPreview();
     const Bitmap expected = withLogo(stage().getImage());
-    run("tap strIconMenuShareSave; tap strIconMenuShareSave; wait 90");
+    run("tap strIconMenuShareSave; wait 90");
     EXPECT_THAT(shownTexts(), AllOf(Contains(Lang.strSavingCameraRoll), Not(Contains(Lang.strSavedCameraRoll))));
-    run("wait 20");
+    run("tap strIconMenuShareSave; wait 20");
     EXPECT_THAT(shownTexts(), AllOf(Contains(Lang.strSavedCameraRoll), Not(Contains(Lang.strSavingCameraRoll))));
     ASSERT_THAT(filesIn("pictures"), SizeIs(1));
     const Bitmap saved = *decodeImage(*readFile(setup.home + "/pictures/" + filesIn("pictures")[0]));
@@ -47,7 +49,7 @@ TEST_F(Output, SavesTheEditedFaceAsShown) {
 
     closePreview();
     run("tap strIconMenuTopCamera; tap strIconMenuShareSave; wait 2700");
-    EXPECT_THAT(filesIn("pictures"), SizeIs(2)) << "a second save in the same second";
+    EXPECT_THAT(filesIn("pictures"), SizeIs(2));
     EXPECT_THAT(shownTexts(), Not(Contains(Lang.strSavedCameraRoll)));
 }
 
@@ -73,14 +75,16 @@ TEST_F(Output, EachShareButtonHandsOverTheSavedImage) {
         setup.ios = ios;
         launch();
         openPreview();
-        for (const std::string name : {"Facebook", "Twitter", "Weibo", "Email", "Others"}) run("tap strIconMenuShare" + name);
+        for (const std::string name : {"Facebook", "Twitter", "Weibo", "Email", "Others"})
+            run("tap strIconMenuShare" + name);
         std::vector<std::string> targets;
         for (const auto& shared : host().sharing()->shared) {
             targets.push_back(shared.serviceOrFileName);
             EXPECT_EQ(shared.message, Lang.strShareCreatedBy);
             EXPECT_EQ(shared.picture, screens().spSavedImage->getBitmapDataWithLogo());
         }
-        EXPECT_THAT(targets, ElementsAre("FACEBOOK", "TWITTER", "SINAWEIBO", "SMS", "VizlumeCreated_" + GetDate::getDateNow(host().clock()) + ".jpg"));
+        EXPECT_THAT(targets, ElementsAre("FACEBOOK", "TWITTER", "SINAWEIBO", "SMS",
+                                         "VizlumeCreated_" + GetDate::getDateNow(host().clock()) + ".jpg"));
 
         host().sharing()->generic = false;
         run("tap strIconMenuShareOthers");
@@ -99,9 +103,12 @@ TEST_F(Output, TheBannerKeepsItsScheduleAndReportsItsTrouble) {
         host().banner()->failedToReceive.emit("no fill");
         waitInBackground(140);
         EXPECT_THAT(host().banner()->calls, ElementsAre("show 5", "refresh 50", "refresh 95", "refresh 140"));
-        EXPECT_THAT((std::array{host().banner()->unit, host().analytics()->property}), Each(ios ? "for iOS" : "for the rest"));
+        EXPECT_THAT((std::array{host().banner()->unit, host().analytics()->property}),
+                    Each(ios ? "for iOS" : "for the rest"));
         EXPECT_TRUE(host().analytics()->collectsAdId);
-        EXPECT_THAT(host().analytics()->reports, IsSupersetOf({"exception WARN AdMobExe msg=onFailedReceiveAd  reason:no fill", "fatal ERROR AdMobExe msg=broken"}));
+        EXPECT_THAT(host().analytics()->reports,
+                    IsSupersetOf({"exception WARN AdMobExe msg=onFailedReceiveAd  reason:no fill",
+                                  "fatal ERROR AdMobExe msg=broken"}));
     }
     launch([](HeadlessHost& host) { host.hasBanner = false; });
     waitInBackground(100);
@@ -131,7 +138,8 @@ TEST_F(Output, TheRatingPromptComesOnceAndAYesEndsTheBanner) {
         waitInBackground(700);
         EXPECT_THAT(takeAlerts(), IsEmpty());
         EXPECT_EQ(host().banner()->calls.empty(), agrees);
-        EXPECT_EQ(host().analytics()->reports.front(), agrees ? "event AdMobExe|ShowOrHide|Hide" : "event AdMobExe|ShowOrHide|Show");
+        EXPECT_EQ(host().analytics()->reports.front(),
+                  agrees ? "event AdMobExe|ShowOrHide|Hide" : "event AdMobExe|ShowOrHide|Show");
     }
 }
 
@@ -151,12 +159,14 @@ TEST_F(Output, AnOutdatedVersionIsStopped) {
 }
 
 TEST_F(Output, AnyOtherAnswerToTheUpdateCheckLetsTheAppRun) {
-    for (const HttpAnswer& answer : {HttpAnswer("<r><flag>TRUE</flag></r>"), HttpAnswer("true"), HttpAnswer(Failure{"down"})}) {
+    for (const HttpAnswer& answer :
+         {HttpAnswer("<r><flag>TRUE</flag></r>"), HttpAnswer("true"), HttpAnswer(Failure{"down"})}) {
         answers["checkForceUpdate"] = answer;
         launch();
         run("wait 10");
         EXPECT_THAT(takeAlerts(), IsEmpty());
-        EXPECT_THAT(host().analytics()->reports, Contains("exception WARN @CheckForceUpdate msg=onIoErrorEvent").Times(!answer));
+        EXPECT_THAT(host().analytics()->reports,
+                    Contains("exception WARN @CheckForceUpdate msg=onIoErrorEvent").Times(!answer));
     }
 }
 

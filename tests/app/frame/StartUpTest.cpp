@@ -10,8 +10,11 @@ TEST_F(App, StartsBehindTheOverlayAndThenShowsTheFace) {
     launch([](HeadlessHost& host) { host.hasSharing = false; });
     std::vector<std::string> urls;
     for (const HttpRequest& request : host().http().requests) urls.push_back(request.url);
-    EXPECT_THAT(urls, ElementsAre(EndsWith("=glasses"), EndsWith("=beard"), EndsWith("=variety"), EndsWith("checkForceUpdate.html")));
-    EXPECT_THAT(host().analytics()->reports, ElementsAre("exception WARN Main msg=Extension Sharing is not supported on this platform.", "event AdMobExe|ShowOrHide|Show"));
+    EXPECT_THAT(urls, ElementsAre(EndsWith("=glasses"), EndsWith("=beard"), EndsWith("=variety"),
+                                  EndsWith("checkForceUpdate.html")));
+    EXPECT_THAT(host().analytics()->reports,
+                ElementsAre("exception WARN Main msg=Extension Sharing is not supported on this platform.",
+                            "event AdMobExe|ShowOrHide|Show"));
 
     run("wait 290");
     EXPECT_THAT(shownTexts(), Contains(Lang.strPleaseWait));
@@ -27,7 +30,8 @@ TEST_F(App, StartsBehindTheOverlayAndThenShowsTheFace) {
 }
 
 TEST_F(App, TheRootPanelCoversExactlyTheScreenBelowTheStatusBar) {
-    for (const auto& [width, height, ios] : {std::tuple{540, 1170, false}, {375, 812, true}, {768, 1024, true}, {601, 800, false}}) {
+    for (const auto& [width, height, ios] :
+         {std::tuple{540, 1170, false}, {375, 812, true}, {768, 1024, true}, {601, 800, false}}) {
         setup.width = width;
         setup.height = height;
         setup.ios = ios;
