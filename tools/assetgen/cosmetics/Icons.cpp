@@ -8,8 +8,8 @@ namespace vizlume {
 namespace {
 
 constexpr int kIconSide = 192;
-constexpr QRectF kLashView(-392, -130, 270, 270);
-constexpr QRectF kBrowView(-448, -262, 392, 392);
+constexpr QRectF kLashView(-394, -134, 284, 284);
+constexpr QRectF kBrowView(-448, -244, 392, 392);
 
 QImage tinted(QImage artwork, QColor colour) {
     QPainter painter(&artwork);
