@@ -27,7 +27,8 @@ void App::launch(const std::function<void(HeadlessHost&)>& prepare) {
     _driver.reset();
     _host = std::make_unique<HeadlessHost>(setup);
     _alertsTaken = 0;
-    if (!_service) _host->http().server = [this](const HttpRequest& request) { return serve(request); };
+    if (setup.settings.serviceRoot.empty())
+        _host->http().server = [this](const HttpRequest& request) { return serve(request); };
     if (prepare) prepare(*_host);
     _driver = std::make_unique<Driver>(*_host);
 }

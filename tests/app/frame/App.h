@@ -15,6 +15,8 @@ protected:
     App();
 
     void useRealService();
+    /// The app keeps its address, also after the next launch.
+    void stopService() { _service.reset(); }
     /// Starts the app afresh on the same home directory, with `setup`; `prepare` may adjust the host first.
     void launch(const std::function<void(HeadlessHost&)>& prepare = {});
     /// The driver's commands, which must succeed.
