@@ -51,6 +51,7 @@ void dLoadItem::show(const Bitmap& thumbnail) {
 
 void dLoadItem::setActive(bool active) {
     if (!_frame) return;
+    if (!active) _request.cancel();
     const Rect picture = children().front()->bounds();
     Drawing& frame = _frame->drawing();
     frame.clear();

@@ -14,7 +14,7 @@ public:
 
     /// Ends in `load_comp` or `failed`: from the cache before it returns, else later.
     void loadItem();
-    /// Outlines a loaded tile in red or in grey.
+    /// Outlines a loaded tile in red or in grey. Grey also gives up its probe: a later choice has replaced the pick.
     void setActive(bool active);
 
     Signal<> load_comp;                 ///< The thumbnail is shown.

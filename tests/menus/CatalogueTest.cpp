@@ -91,6 +91,19 @@ TEST_F(Catalogue, APickIsMarkedAtOnceAndWornWhenTheServiceHasAnswered) {
     EXPECT_EQ(outlineOf(2), kUnpicked);
 }
 
+TEST_F(Catalogue, ASlowProbeDoesNotOverruleALaterChoice) {
+    offer({"first.png", "second.png"});
+    start();
+    for (const auto& [later, worn] : {std::pair{2, "second.png"}, {0, "nothing_glasses"}}) {
+        host.http().latency = 500;
+        pick(1);
+        host.http().latency = 0;
+        pick(later);
+        host.advance(1000);
+        EXPECT_EQ(ed.curAccessoriesFilename, worn);
+    }
+}
+
 TEST_F(Catalogue, AFingerThatMovedTwentyUnitsPicksNothing) {
     offer({"first.png"});
     start();
