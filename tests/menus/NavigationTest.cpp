@@ -86,7 +86,8 @@ TEST_F(Navigation, HoweverSlidesOverlapOnePanelEndsAtRestAndTheBackBarLeadsHome)
     const auto below = [&](size_t count) { return size_t(host.random().next() * count); };
     for (int round = 0; round < 200; ++round) {
         for (int i = 0; i < 4; ++i) {
-            below(3) == 0 ? tapBack() : (menus.*slides[below(slides.size())])();
+            const auto slide = slides[below(slides.size())];
+            below(3) == 0 ? tapBack() : std::invoke(slide, menus);
             host.advance(below(500));
             ASSERT_LE(visible().size(), 2);
         }
