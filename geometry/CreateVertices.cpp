@@ -38,15 +38,15 @@ void closeLips(std::span<Point> points) {
 CreateVertices::CreateVertices() : CreateVertices(OriginalVertices(), loadVertexIndexMap()) {}
 
 CreateVertices::CreateVertices(OriginalVertices head, std::vector<int> indexMap)
-    : _head(std::move(head)), _indexMap(std::move(indexMap)) {
-    assert(_indexMap.size() >= kVertexCount);
+    : _ov(std::move(head)), _poserIndexMappings(std::move(indexMap)) {
+    assert(_poserIndexMappings.size() >= kVertexCount);
 }
 
 void CreateVertices::calcVertices(int w, int h, const LandmarkRecord& record, double bmScale) {
     const double width = std::max(w, 1);
     const double height = std::max(h, 1);
     const HeadAngles angles = finiteAngles(record.angles);
-    const std::vector<double> posedHead = _head.getRotatedOriginalVertices(angles);
+    const std::vector<double> posedHead = _ov.getRotatedOriginalVertices(angles);
 
     std::vector<Point> points = placePoints(record, bmScale, posedHead);
     placeBorder(points, width, height);
@@ -61,7 +61,7 @@ void CreateVertices::calcVertices(int w, int h, const LandmarkRecord& record, do
         _vertices.insert(_vertices.end(), {x, y, z[vertex]});
         _uvtData.insert(_uvtData.end(), {x / width, y / height});
     }
-    _angData = surfaceAngles(_head.getRotatedOriginalDataAngles(angles), _indexMap);
+    _angData = surfaceAngles(_ov.getRotatedOriginalDataAngles(angles), _poserIndexMappings);
 }
 
 std::vector<Point> CreateVertices::placePoints(const LandmarkRecord& record, double bmScale,
@@ -73,8 +73,8 @@ std::vector<Point> CreateVertices::placePoints(const LandmarkRecord& record, dou
     dropLowerLids(points);
 
     const auto model = [&](int vertex) {
-        assert(_indexMap[vertex] >= 0);
-        return pointOf(posedHead, _indexMap[vertex]);
+        assert(_poserIndexMappings[vertex] >= 0);
+        return pointOf(posedHead, _poserIndexMappings[vertex]);
     };
     for (const auto& [target, from, towards] : meshTransfers()) {
         points[target] = getVector(points[from], points[towards], model(from), model(towards), model(target));
@@ -91,7 +91,7 @@ std::vector<double> CreateVertices::depths(const std::vector<double>& posedHead)
         z[kLandmarkVertices[landmark]] = depth(kLandmarkModelVertices[landmark]);
     }
     for (const int vertex : kAllVertices) {
-        if (_indexMap[vertex] >= 0) z[vertex] = depth(_indexMap[vertex]);
+        if (_poserIndexMappings[vertex] >= 0) z[vertex] = depth(_poserIndexMappings[vertex]);
     }
     for (const Side side : kSides) {
         for (const int vertex : kIrisGrid) z[onSide(side, vertex)] = z[onSide(side, kBesideInnerEyeCorner)];
@@ -105,7 +105,7 @@ std::vector<double> CreateVertices::getVertices2d4EyeBrows() const {
     for (const Side side : kSides) {
         const auto base = [&](int column) { return points[onSide(side, kBrowBaseRow[column])]; };
         for (int i = 0; i < kBrowRow.size(); ++i) {
-            points[onSide(side, kBrowRow[i])] = (base(i / 2) + base((i + 1) / 2)) / 2;
+            points[onSide(side, kBrowRow[i])] = ave(base(i / 2), base((i + 1) / 2));
         }
     }
     return flattened(points);

@@ -39,8 +39,8 @@ private:
                                    const std::vector<double>& posedHead) const;
     std::vector<double> depths(const std::vector<double>& posedHead) const;
 
-    OriginalVertices _head;
-    std::vector<int> _indexMap;
+    OriginalVertices _ov;  ///< The reference head.
+    std::vector<int> _poserIndexMappings;
     std::vector<double> _vertices;
     std::vector<double> _uvtData;
     std::vector<double> _angData;

@@ -11,7 +11,7 @@ namespace vizlume {
 class CreateVerticesInnerMouth {
 public:
     /// x, y of the named quad's corners, row by row, on a face in these positions; empty for any other name.
-    static std::vector<double> getVertices2d(std::span<const double> orgPositions, std::string_view retCat);
+    static std::vector<double> getVertices2d(std::span<const double> orgPositions, std::string_view retCat = "");
 
     static const std::vector<int>& getIndicesUpperTang();
     static const std::vector<int>& getIndicesBottomTang() { return getIndicesUpperTang(); }

@@ -130,42 +130,60 @@ constexpr EyeBags kEyeBags[]{
     {"EyeBagsDelete", {0.5, 0.6}},
 };
 
-void addEyeBag(Path& path, std::span<const double> vertices, Side side, double depth) {
+std::vector<Point> eyeBagPoints(std::span<const double> vertices, Side side, double depth) {
     const auto at = [&](int vertex) { return pointOf(vertices, onSide(side, vertex)); };
     const double width = (at(kInnerEyeCorner).x - at(kOuterEyeCorner).x) * (side == Side::Left ? 1 : -1);
     const double bottom = at(kEyeBagRow[2]).y + width * depth;
-    const Point start = (at(214) + at(kEyeBagRow.first)) / 2;
+    const Point start = mid(onSide(side, 214), onSide(side, kEyeBagRow.first)).over(vertices);
     const Point end = at(kEyeBagRow.last);
 
-    path.moveTo(start).cubicTo({start.x, bottom}, {end.x, bottom}, end);
-    for (int vertex = kEyeBagRow.last - 1; vertex >= kEyeBagRow.first; --vertex) path.lineTo(at(vertex));
-    path.lineTo(start);
+    std::vector<Point> points{start, {start.x, bottom}, {end.x, bottom}};
+    for (int vertex = kEyeBagRow.last; vertex >= kEyeBagRow.first; --vertex) points.push_back(at(vertex));
+    points.push_back(start);
+    return points;
+}
+
+std::span<const Line> linesOf(std::string_view type) {
+    static const std::vector<Region> regions = makeRegions();
+    const auto found = std::ranges::find(regions, type, &Region::type);
+    return found == regions.end() ? std::span<const Line>() : found->lines;
+}
+
+/// One for each side, or none for a type that is no eye bag.
+std::span<const double> eyeBagDepthsOf(std::string_view type) {
+    const auto found = std::ranges::find(kEyeBags, type, &EyeBags::type);
+    return found == std::end(kEyeBags) ? std::span<const double>() : found->depths;
 }
 
 }  // namespace
 
-Path DrawPath::getPath(std::span<const double> vertices, std::string_view type) {
-    static const std::vector<Region> regions = makeRegions();
-    Path path;
-    if (const auto region = std::ranges::find(regions, type, &Region::type); region != regions.end()) {
-        for (const Line& line : region->lines) {
-            path.moveTo(line.front().over(vertices));
-            for (const Spot& spot : std::span(line).subspan(1)) path.lineTo(spot.over(vertices));
-        }
-    }
-    if (const auto bags = std::ranges::find(kEyeBags, type, &EyeBags::type); bags != std::end(kEyeBags)) {
-        for (std::size_t i = 0; i < kSides.size(); ++i) addEyeBag(path, vertices, kSides[i], bags->depths[i]);
-    }
-    return path;
-}
-
 std::vector<Path::Command> DrawPath::getCommands(std::string_view type) {
-    static constexpr std::array<double, 3 * kVertexCount> kAnyFace{};
-    return getPath(kAnyFace, type).commands();
+    std::vector<Path::Command> commands;
+    for (const Line& line : linesOf(type)) {
+        commands.push_back(Path::Command::Move);
+        commands.insert(commands.end(), line.size() - 1, Path::Command::Line);
+    }
+    for (std::size_t side = 0; side < eyeBagDepthsOf(type).size(); ++side) {
+        commands.insert(commands.end(), {Path::Command::Move, Path::Command::Cubic});
+        commands.insert(commands.end(), kEyeBagRow.size(), Path::Command::Line);
+    }
+    return commands;
 }
 
 std::vector<double> DrawPath::getData(std::span<const double> vertices, std::string_view type) {
-    return flattened(getPath(vertices, type).points());
+    std::vector<Point> points;
+    for (const Line& line : linesOf(type)) {
+        for (const Spot& spot : line) points.push_back(spot.over(vertices));
+    }
+    const std::span<const double> depths = eyeBagDepthsOf(type);
+    for (std::size_t side = 0; side < depths.size(); ++side) {
+        std::ranges::copy(eyeBagPoints(vertices, kSides[side], depths[side]), std::back_inserter(points));
+    }
+    return flattened(points);
+}
+
+Path DrawPath::getPath(std::span<const double> vertices, std::string_view type) {
+    return Path::fromLists(getCommands(type), getData(vertices, type));
 }
 
 }  // namespace vizlume

@@ -18,12 +18,13 @@ namespace vizlume {
 /// needs the even-odd rule.
 class DrawPath {
 public:
-    /// Over a whole face mesh, in its pixels.
-    static Path getPath(std::span<const double> vertices, std::string_view type);
-
-    /// The same as two lists: the commands, and x, y of the points that they take.
     static std::vector<Path::Command> getCommands(std::string_view type);
+
+    /// x, y of the points that the commands take, over a whole face mesh and in its pixels.
     static std::vector<double> getData(std::span<const double> vertices, std::string_view type);
+
+    /// The two together.
+    static Path getPath(std::span<const double> vertices, std::string_view type);
 };
 
 }  // namespace vizlume

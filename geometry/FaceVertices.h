@@ -18,7 +18,6 @@
 namespace vizlume {
 
 constexpr int kVertexCount = 686;
-constexpr int PIX = 276;
 
 /// Consecutive vertices, both ends included.
 struct VertexRun {
@@ -41,14 +40,14 @@ constexpr VertexRun kLeftBackground{8, 55};
 constexpr VertexRun kFace{104, 685};
 constexpr VertexRun kCentreLine{104, 133};
 constexpr VertexRun kLeftHalf{134, 409};
+constexpr int PIX = 276;
+static_assert(PIX == kLeftHalf.size());
 
 /// The vertex at the same place on the other side; a vertex on the centre line is its own mirror.
 constexpr int mirror(int vertex) {
-    for (const VertexRun left : {kLeftBackground, kLeftHalf}) {
-        if (left.contains(vertex)) return vertex + left.size();
-        if (left.contains(vertex - left.size())) return vertex - left.size();
-    }
-    return vertex;
+    if (vertex >= kLeftHalf.first) return kLeftHalf.contains(vertex) ? vertex + PIX : vertex - PIX;
+    if (vertex < kLeftBackground.first || kCentreLine.contains(vertex)) return vertex;
+    return kLeftBackground.contains(vertex) ? vertex + kLeftBackground.size() : vertex - kLeftBackground.size();
 }
 
 enum class Side { Left, Right };

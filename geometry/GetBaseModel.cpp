@@ -13,7 +13,7 @@ struct BaseModel {
 
     explicit BaseModel(const std::string& name)
         : photo(loadBitmap("portraits/" + name + ".png")),
-          record(LandmarkRecord::parseComplete(readAsset("portraits/" + name + ".xml")).value()) {}
+          record(LandmarkRecord::parse(readAsset("portraits/" + name + ".xml")).value()) {}
 };
 
 const BaseModel* find(std::string_view name) {

@@ -101,17 +101,23 @@ const std::initializer_list<TransferRow> kTransferRows{
 
 /// The iris grid lies in the columns of the lids, a third, a half or two thirds of the way down.
 constexpr Mean kIrisMeans[]{
-    {399, 232, 238, 1, 2},                                                //
-    {400, 233, 239, 2, 1}, {401, 233, 239, 1, 1}, {402, 233, 239, 1, 2},  //
-    {403, 234, 240, 2, 1}, {404, 234, 240, 1, 1}, {405, 234, 240, 1, 2},  //
-    {406, 235, 241, 2, 1}, {407, 235, 241, 1, 1}, {408, 235, 241, 1, 2},  //
-    {409, 236, 242, 1, 1},
+    {399, 232, 238, 238},                                         //
+    {400, 233, 233, 239}, {401, 233, 239}, {402, 233, 239, 239},  //
+    {403, 234, 234, 240}, {404, 234, 240}, {405, 234, 240, 240},  //
+    {406, 235, 235, 241}, {407, 235, 241}, {408, 235, 241, 241},  //
+    {409, 236, 242},
 };
 
 /// Adds a mean of the left half and its mirror.
 void addBothSides(std::vector<Mean>& means, const Mean& left) {
     means.push_back(left);
-    means.push_back({mirror(left.target), mirror(left.a), mirror(left.b), left.weightA, left.weightB});
+    means.push_back({mirror(left.target), mirror(left.a), mirror(left.b)});
+    if (left.c) means.back().c = mirror(*left.c);
+}
+
+/// The angle from the direction of `b` to that of `c`, as seen from `a`, in radians.
+double theta(Point a, Point b, Point c) {
+    return std::atan2(c.y - a.y, c.x - a.x) - std::atan2(b.y - a.y, b.x - a.x);
 }
 
 }  // namespace
@@ -148,16 +154,9 @@ std::vector<Mean> irisMeans() {
 }
 
 Point getVector(Point a, Point b, Point modelA, Point modelB, Point modelC) {
-    const Point base = modelB - modelA;
-    const Point arm = modelC - modelA;
-    const double baseSquared = base.x * base.x + base.y * base.y;
-    if (baseSquared == 0) return a;
-
-    // The cosine and the sine of the model's angle at A, both times its ratio of AC to AB.
-    const double along = (base.x * arm.x + base.y * arm.y) / baseSquared;
-    const double across = (base.x * arm.y - base.y * arm.x) / baseSquared;
-    const Point side = b - a;
-    return a + Point{side.x * along - side.y * across, side.x * across + side.y * along};
+    if (modelA == modelB) return a;
+    const double ratio = (modelC - modelA).length() / (modelB - modelA).length();
+    return a + Matrix::rotation(theta(modelA, modelB, modelC)).map(b - a) * ratio;
 }
 
 Point getVectorOutline(Point centre, Point point) {
@@ -166,8 +165,8 @@ Point getVectorOutline(Point centre, Point point) {
 
 void placeMeansAndRings(std::span<Point> points) {
     for (const auto& means : {skinMeans(), irisMeans()}) {
-        for (const auto& [target, a, b, weightA, weightB] : means) {
-            points[target] = (points[a] * weightA + points[b] * weightB) / (weightA + weightB);
+        for (const auto& [target, a, b, c] : means) {
+            points[target] = c ? ave3(points[a], points[b], points[*c]) : ave(points[a], points[b]);
         }
     }
     for (const Side side : kSides) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,13 +23,12 @@ struct Transfer {
     int towards;
 };
 
-/// `target` is the weighted mean of `a` and `b`.
+/// `target` is the mean of two vertices or of three, among which one may stand twice.
 struct Mean {
     int target;
     int a;
     int b;
-    double weightA = 1;
-    double weightB = 1;
+    std::optional<int> c;
 };
 
 /// Of both sides, in the order in which they must run.
@@ -36,6 +36,14 @@ std::vector<Transfer> meshTransfers();
 
 std::vector<Mean> skinMeans();
 std::vector<Mean> irisMeans();
+
+inline Point ave(Point a, Point b) {
+    return (a + b) / 2;
+}
+
+inline Point ave3(Point a, Point b, Point c) {
+    return (a + b + c) / 3;
+}
 
 /// The point that stands to `a` and `b` as `modelC` does to `modelA` and `modelB`; `a` where those two coincide.
 Point getVector(Point a, Point b, Point modelA, Point modelB, Point modelC);

@@ -47,7 +47,7 @@ OriginalVertices::OriginalVertices(std::string_view modelText) {
 
     const std::vector<double> normals = readTriples(lines, "vn ", 0);
     for (const std::size_t normal : readNormalIndices(lines, _vertices.size() / 3)) {
-        for (std::size_t axis = 0; axis < 3; ++axis) _normals.push_back(normals.at(3 * normal + axis));
+        for (std::size_t axis = 0; axis < 3; ++axis) _angData.push_back(normals.at(3 * normal + axis));
     }
 }
 
@@ -56,7 +56,7 @@ std::vector<double> OriginalVertices::getRotatedOriginalVertices(HeadAngles angl
 }
 
 std::vector<double> OriginalVertices::getRotatedOriginalDataAngles(HeadAngles angles) const {
-    return posed(_normals, angles);
+    return posed(_angData, angles);
 }
 
 }  // namespace vizlume

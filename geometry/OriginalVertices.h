@@ -28,7 +28,7 @@ public:
 
 private:
     std::vector<double> _vertices;
-    std::vector<double> _normals;
+    std::vector<double> _angData;  ///< The normals.
 };
 
 }  // namespace vizlume

@@ -36,14 +36,14 @@ double lean(double sideways, double z) {
     return 180 + toDegrees(std::atan2(sideways, std::abs(z)));
 }
 
+Facing aveAng(Facing a, Facing b) {
+    return {(a.yaw + b.yaw) / 2, (a.pitch + b.pitch) / 2};
+}
+
 void borrowAngles(std::span<Facing> facings) {
     const double browPitch = facings[kBetweenBrows].pitch;
     for (const int vertex : VertexRun{kUpperLipTop, kLowerLipBottom}) facings[vertex].pitch = browPitch;
-    for (const Mean& mean : skinMeans()) {
-        const Facing a = facings[mean.a];
-        const Facing b = facings[mean.b];
-        facings[mean.target] = {(a.yaw + b.yaw) / 2, (a.pitch + b.pitch) / 2};
-    }
+    for (const Mean& mean : skinMeans()) facings[mean.target] = aveAng(facings[mean.a], facings[mean.b]);
     for (const Side side : kSides) {
         const auto facing = [&](int vertex) -> Facing& { return facings[onSide(side, vertex)]; };
         for (const RingColumn& column : kRingColumns) {

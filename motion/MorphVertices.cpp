@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cmath>
 
 #include "geometry/FaceVertices.h"
 #include "geometry/VertexIndexMap.h"
@@ -10,6 +9,8 @@
 #include "motion/MorphCategories.h"
 #include "motion/MorphFiles.h"
 #include "platform/Assets.h"
+#include "platform/Log.h"
+#include "platform/Numbers.h"
 
 namespace vizlume {
 namespace {
@@ -18,9 +19,7 @@ namespace {
 constexpr double kIdealFaceScale = 0.98;
 
 double faceLength(std::span<const double> vertices) {
-    const Point left = pointOf(vertices, kJawStart);
-    const Point right = pointOf(vertices, mirror(kJawStart));
-    return std::hypot(right.x - left.x, right.y - left.y);
+    return (pointOf(vertices, mirror(kJawStart)) - pointOf(vertices, kJawStart)).length();
 }
 
 /// Makes x and y of the iris grids follow the lids above and below them.
@@ -61,16 +60,16 @@ void MorphVertices::calcDiff(std::string_view cat, HeadAngles angles, double det
     const std::vector<double> target = readTarget(cat);
     const std::vector<double> posedNeutral = getRotatedOriginalVertices(_neutral, angles);
 
-    _diffVertices = maskedDifference(getRotatedOriginalVertices(target, angles), posedNeutral);
-    refillIrisGrids(_diffVertices);
+    _dVertices = maskedDifference(getRotatedOriginalVertices(target, angles), posedNeutral);
+    refillIrisGrids(_dVertices);
     // A head in full profile has next to no face length; its offsets must stay within reach of the face.
     const double scale = detectedFaceLength / std::max(faceLength(posedNeutral), faceLength(_neutral) / 100);
     for (const int vertex : kAllVertices) {
-        _diffVertices[3 * vertex] *= scale;
-        _diffVertices[3 * vertex + 1] *= scale;
+        _dVertices[3 * vertex] *= scale;
+        _dVertices[3 * vertex + 1] *= scale;
     }
 
-    _diffAngData =
+    _dAngData =
         maskedDifference(getRotatedOriginalDataAngles(target, angles), getRotatedOriginalDataAngles(_neutral, angles));
 }
 
@@ -81,6 +80,7 @@ std::vector<double> MorphVertices::getIdealDiffVertices(std::span<const double> 
     const std::vector<double> ideal = posed(parseIdealFace(_read(std::string(face->asset))), angles);
     const double idealLength = faceLength(ideal);
     const double scale = idealLength > 0 ? faceLength(verticesOrg) / idealLength * kIdealFaceScale : 0;
+    logDebug("Ideal Scale " + formatReal(scale));
 
     std::vector<double> offsets(3 * kVertexCount);
     for (const int vertex : kAllVertices) {

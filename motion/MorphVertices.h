@@ -28,10 +28,10 @@ public:
     void calcDiff(std::string_view cat, HeadAngles angles = {}, double detectedFaceLength = 0);
 
     /// What the category adds to the face mesh: x and y in photo pixels, z in the head's unit.
-    const std::vector<double>& getDiffVertices() const { return _diffVertices; }
+    const std::vector<double>& getDiffVertices() const { return _dVertices; }
 
     /// What it adds to the surface angles, in the head's unit.
-    const std::vector<double>& getDiffAngData() const { return _diffAngData; }
+    const std::vector<double>& getDiffAngData() const { return _dAngData; }
 
     /// What moves the face mesh `verticesOrg` onto an ideal face, in photo pixels. The forehead and the background
     /// move only sideways, and z not at all.
@@ -53,8 +53,8 @@ private:
     std::vector<int> _poserIndexMappings;
     AssetReader _read;
     std::vector<double> _neutral;
-    std::vector<double> _diffVertices;
-    std::vector<double> _diffAngData;
+    std::vector<double> _dVertices;
+    std::vector<double> _dAngData;
 };
 
 }  // namespace vizlume

@@ -13,6 +13,10 @@ constexpr int kChestVertices[] = {6, 47, 50, 95, 98};
 constexpr double kRiseSeconds = 1.3;  // The fall takes as long.
 constexpr double kHoldSeconds = 0.2;
 
+void moveChest(std::span<double> positions, double lift) {
+    for (const int vertex : kChestVertices) positions[3 * vertex + 1] -= lift;
+}
+
 }  // namespace
 
 void MotionChest(int modelFaceLength, std::span<double> potisions, int interval_time, int fr) {
@@ -21,8 +25,7 @@ void MotionChest(int modelFaceLength, std::span<double> potisions, int interval_
     if (rise <= 0 || interval_time >= cycle) return;
 
     const double fullLift = modelFaceLength / 20.0;
-    const double lift = fullLift / rise * std::min({cycle - interval_time, rise, interval_time});
-    for (const int vertex : kChestVertices) potisions[3 * vertex + 1] -= lift;
+    moveChest(potisions, fullLift / rise * std::min({cycle - interval_time, rise, interval_time}));
 }
 
 }  // namespace vizlume

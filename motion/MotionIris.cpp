@@ -39,11 +39,12 @@ void turnEye(std::span<double> positions, Side side, double valX, double valY) {
     const double travelX = -valX * (kSidewaysReach * width);
     const double travelY = valY * ((valY > 0 ? kDownwardReach : kUpwardReach) * opening);
 
-    for (const Followers& followers : kFollowers) {
-        for (const int vertex : followers.vertices) {
-            positions[3 * onSide(side, vertex)] += travelX * followers.shareX;
-            positions[3 * onSide(side, vertex) + 1] += travelY * followers.shareY;
-        }
+    const auto moveMaster = [&](int vertex, double shareX, double shareY) {
+        positions[3 * onSide(side, vertex)] += travelX * shareX;
+        positions[3 * onSide(side, vertex) + 1] += travelY * shareY;
+    };
+    for (const auto& [shareX, shareY, vertices] : kFollowers) {
+        for (const int vertex : vertices) moveMaster(vertex, shareX, shareY);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/Log.h"
 
+#include <QLoggingCategory>
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -11,6 +12,11 @@ void logLine(std::string_view message) {
     std::ranges::replace_if(
         line, [](unsigned char c) { return c < ' '; }, ' ');
     std::fprintf(stderr, "vizlume: %s\n", line.c_str());
+}
+
+void logDebug(std::string_view message) {
+    static const QLoggingCategory category("vizlume", QtInfoMsg);
+    if (category.isDebugEnabled()) logLine(message);
 }
 
 }  // namespace vizlume

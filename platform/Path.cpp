@@ -12,6 +12,13 @@ constexpr double kArcHandle = 0.5522847498307936;
 
 }  // namespace
 
+Path Path::fromLists(std::vector<Command> commands, const std::vector<double>& data) {
+    Path path;
+    path._commands = std::move(commands);
+    for (size_t i = 0; i < data.size(); i += 2) path._points.push_back({data[i], data[i + 1]});
+    return path;
+}
+
 Path Path::rect(const Rect& r) {
     Path path;
     path.moveTo({r.x, r.y}).lineTo({r.right(), r.y}).lineTo({r.right(), r.bottom()}).lineTo({r.x, r.bottom()}).close();

@@ -18,6 +18,8 @@ public:
         double topLeft, topRight, bottomLeft, bottomRight;
     };
 
+    /// `data` holds x, y of exactly the points that the commands consume.
+    static Path fromLists(std::vector<Command> commands, const std::vector<double>& data);
     static Path rect(const Rect& rect);
     static Path roundRect(const Rect& rect, double radius) { return roundRect(rect, {radius, radius, radius, radius}); }
     static Path roundRect(const Rect& rect, const Corners& radii);

@@ -1,7 +1,9 @@
 #include "service/FaceDetector.h"
 
 #include <algorithm>
+#include <fstream>
 #include <future>
+#include <stdexcept>
 
 #include <dlib/image_processing/frontal_face_detector.h>
 #include <dlib/image_processing/shape_predictor.h>
@@ -23,9 +25,11 @@ constexpr unsigned long kCutOutSide = kCutOutBoxes * kBoxSide;
 /// therefore averaged over boxes moved by these pixels, across and down.
 constexpr std::array kBoxShifts = {-12L, 0L, 12L};
 
-dlib::shape_predictor loadPredictor() {
+dlib::shape_predictor loadPredictor(const std::filesystem::path& model) {
+    std::ifstream file(model, std::ios::binary);
+    if (file.peek() == std::ifstream::traits_type::eof()) throw std::runtime_error("cannot read " + model.string());
     dlib::shape_predictor predictor;
-    dlib::deserialize(VIZLUME_LANDMARK_MODEL) >> predictor;
+    deserialize(predictor, file);
     return predictor;
 }
 
@@ -79,9 +83,9 @@ struct FaceDetector::Models {
     std::shared_future<dlib::shape_predictor> predictor;
 };
 
-FaceDetector::FaceDetector()
+FaceDetector::FaceDetector(const std::filesystem::path& landmarkModel)
     : _models(std::make_unique<Models>(Models{std::async(std::launch::async, dlib::get_frontal_face_detector),
-                                              std::async(std::launch::async, loadPredictor)})) {}
+                                              std::async(std::launch::async, loadPredictor, landmarkModel)})) {}
 
 FaceDetector::~FaceDetector() = default;
 

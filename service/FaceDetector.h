@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -16,7 +17,7 @@ using FacePoints = std::array<Point, kLandmarkCount>;
 class FaceDetector {
 public:
     /// Returns at once: the models load in the background.
-    FaceDetector();
+    explicit FaceDetector(const std::filesystem::path& landmarkModel);
     ~FaceDetector();
 
     /// The largest face, or none; transparent parts count as white. Any thread may call. The call waits for the

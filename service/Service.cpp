@@ -19,14 +19,15 @@ constexpr int kMaxImageSide = 2048;
 /// The app cuts points toward zero, which would move fractions up and to the left by half a pixel.
 LandmarkRecord rounded(LandmarkRecord record) {
     for (Point& point : record.points) point = {std::round(point.x), std::round(point.y)};
-    for (double* angle : {&record.angles.x, &record.angles.y, &record.angles.z})
+    for (double* angle : {&record.angles.x, &record.angles.y, &record.angles.z}) {
         *angle = std::round(*angle * 100) / 100;
+    }
     return record;
 }
 
 }  // namespace
 
-Service::Service(ServiceSettings settings) : _settings(std::move(settings)) {}
+Service::Service(ServiceSettings settings) : _settings(std::move(settings)), _detector(_settings.landmarkModel) {}
 
 void Service::addRoutesTo(httplib::Server& server) const {
     // The body is read here so that it is taken as it is, whatever content type the client names.

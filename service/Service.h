@@ -15,6 +15,7 @@ namespace vizlume {
 
 struct ServiceSettings {
     std::string key;
+    std::filesystem::path landmarkModel;
     QVersionNumber minimumVersion;  ///< Null when every version may run.
 };
 

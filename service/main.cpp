@@ -39,6 +39,7 @@ Options readOptions() {
     options.port = parser.value(port).toUShort(&isPort);
     if (!isPort) throw std::invalid_argument("--port needs a number from 0 to 65535");
 
+    options.settings.landmarkModel = VIZLUME_LANDMARK_MODEL;
     options.settings.key = qgetenv("VIZLUME_AP_KEY").toStdString();
     if (options.settings.key.empty()) throw std::invalid_argument("VIZLUME_AP_KEY must hold the application key");
     const QString minimum = qEnvironmentVariable("VIZLUME_MIN_VERSION");

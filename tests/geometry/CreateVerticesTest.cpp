@@ -25,6 +25,17 @@ TEST(MeshRecipe, PlacesEveryVertexOnceAndOnlyFromPlacedOnes) {
     EXPECT_EQ(placed, std::set(kFace.begin(), kFace.end()));
 }
 
+TEST(MeshRecipe, SpansTheIrisGridBetweenTheLidsOfEachEye) {
+    for (const Side side : kSides) {
+        std::vector<Point> points(kVertexCount);
+        for (const int vertex : kLowerLid) points[onSide(side, vertex)].y = 6;
+        placeMeansAndRings(points);
+        std::vector<double> heights;
+        for (const int vertex : kIrisGrid) heights.push_back(points[onSide(side, vertex)].y);
+        EXPECT_THAT(heights, testing::ElementsAre(4, 2, 3, 4, 2, 3, 4, 2, 3, 4, 3));
+    }
+}
+
 TEST(MeshRecipe, TransfersTheShapeOfTheModelsTriangle) {
     EXPECT_THAT(getVector({10, 10}, {20, 10}, {0, 0}, {1, 0}, {0, 1}), isAt({10, 20}));
     EXPECT_THAT(getVector({10, 10}, {10, 30}, {5, 5}, {7, 5}, {9, 4}), isAt({20, 50}));
