@@ -5,14 +5,28 @@
 
 namespace vizlume {
 
-/// 0 at `from`, 1 at `to`, straight between them and level beyond. `from` may be the larger.
-inline double slope(double x, double from, double to) {
-    return std::clamp((x - from) / (to - from), 0.0, 1.0);
+inline double square(double value) {
+    return value * value;
 }
 
-/// slope() with both bends rounded.
+inline double saturate(double value) {
+    return std::clamp(value, 0.0, 1.0);
+}
+
+/// `from` at 0 and `to` at 1, for anything that can be added and scaled.
+template <class T>
+T mix(T from, T to, double amount) {
+    return from + (to - from) * amount;
+}
+
+/// 0 at `from`, 1 at `to`, straight between them and level beyond. `from` may be the larger.
+inline double linearRamp(double x, double from, double to) {
+    return saturate((x - from) / (to - from));
+}
+
+/// linearRamp() with both bends rounded.
 inline double ramp(double x, double from, double to) {
-    const double t = slope(x, from, to);
+    const double t = linearRamp(x, from, to);
     return t * t * (3 - 2 * t);
 }
 

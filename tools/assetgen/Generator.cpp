@@ -3,14 +3,10 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
-#include <atomic>
 #include <fstream>
-#include <future>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
-#include <thread>
-#include <vector>
 
 namespace vizlume {
 
@@ -52,17 +48,6 @@ int runGenerator(int argc, char** argv, const std::function<void(const AssetFold
 
 std::string decimalText(double value, int decimals) {
     return QByteArray::number(value, 'f', decimals).toStdString();
-}
-
-void parallelFor(int count, const std::function<void(int)>& work) {
-    std::atomic<int> next = 0;
-    std::vector<std::future<void>> workers(std::max(1u, std::thread::hardware_concurrency()));
-    for (auto& worker : workers) {
-        worker = std::async(std::launch::async, [&] {
-            for (int i = next++; i < count; i = next++) work(i);
-        });
-    }
-    for (auto& worker : workers) worker.get();
 }
 
 }  // namespace vizlume

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <cmath>
 #include <cstdint>
 
@@ -24,6 +25,10 @@ inline double noise(double x, double y, int seed) {
         return std::lerp(latticeNoise(column, r, seed), latticeNoise(column + 1, r, seed), ramp(x - column, 0, 1));
     };
     return std::lerp(along(row), along(row + 1), ramp(y - row, 0, 1));
+}
+
+inline double noise(QPointF point) {
+    return noise(point.x(), point.y(), 0);
 }
 
 }  // namespace vizlume

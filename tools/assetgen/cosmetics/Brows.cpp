@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/assetgen/Generator.h"
+#include "tools/assetgen/Dice.h"
 #include "tools/assetgen/cosmetics/Strokes.h"
 
 namespace vizlume {
@@ -46,7 +46,7 @@ public:
     double width(double along) const {
         const double body = std::lerp(_shape.headWidth, _shape.archWidth, ramp(along, 0.1, _arch));
         const double taperFrom = std::clamp(_arch, 0.6, 0.8);
-        const double tapered = std::clamp((along - taperFrom) / (1 - taperFrom), 0.0, 1.0);
+        const double tapered = linearRamp(along, taperFrom, 1);
         return body * (0.72 + 0.28 * ramp(along, -0.05, 0.14)) * (1 - 0.9 * std::pow(tapered, 1.6));
     }
 

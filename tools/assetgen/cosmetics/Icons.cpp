@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tools/assetgen/Images.h"
 #include "tools/assetgen/cosmetics/Brows.h"
 
 namespace vizlume {
@@ -10,13 +11,6 @@ namespace {
 constexpr int kIconSide = 192;
 constexpr QRectF kLashView(-394, -134, 284, 284);
 constexpr QRectF kBrowView(-448, -244, 392, 392);
-
-QImage tinted(QImage artwork, QColor colour) {
-    QPainter painter(&artwork);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(artwork.rect(), colour);
-    return artwork;
-}
 
 void drawIris(QPainter& painter, QPointF centre) {
     constexpr double kRadius = 39;
@@ -81,7 +75,8 @@ QImage lashIcon(const Lids& lids, const QImage& upper, const QImage& lower) {
 
 QImage browIcon(const Lids& lids, const QImage& brow) {
     const QImage plainLashes = paintLashes(lids, Lid::Upper, lashStyles().back());
-    return icon(lids, kBrowView, {tinted(plainLashes, QColor(40, 26, 20, 150)), tinted(brow, QColor(0x2E1C14))});
+    return icon(lids, kBrowView,
+                {tinted(coverageOf(plainLashes), QColor(40, 26, 20, 150)), tinted(coverageOf(brow), QColor(0x2E1C14))});
 }
 
 QImage paintOwnBrow() {

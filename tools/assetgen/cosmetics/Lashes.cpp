@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/assetgen/Generator.h"
+#include "tools/assetgen/Dice.h"
 
 namespace vizlume {
 namespace {

@@ -4,18 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/assetgen/Images.h"
+#include "tools/assetgen/Splines.h"
+
 namespace vizlume {
 
 QPointF Curve::at(double t) const {
-    const int last = static_cast<int>(_points.size()) - 1;
-    const int span = std::clamp(static_cast<int>(t * last), 0, last - 1);
-    const double s = t * last - span;
-    const QPointF from = _points[span];
-    const QPointF to = _points[span + 1];
-    const QPointF chord = to - from;
-    const QPointF leaving = span > 0 ? (to - _points[span - 1]) / 2 : chord;
-    const QPointF arriving = span + 1 < last ? (_points[span + 2] - from) / 2 : chord;
-    return from + s * (leaving + s * (3 * chord - 2 * leaving - arriving + s * (leaving + arriving - 2 * chord)));
+    return catmullRom(_points, t, straightOn<QPointF>);
 }
 
 QPolygonF Curve::polyline() const {
@@ -40,7 +35,7 @@ void drawBand(QPainter& painter, const QPolygonF& course, const std::function<do
         outline.prepend(course[i] - half);
     }
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgbF(0, 0, 0, std::clamp(opacity, 0.0, 1.0)));
+    painter.setBrush(QColor::fromRgbF(0, 0, 0, saturate(opacity)));
     painter.drawPolygon(outline, Qt::WindingFill);
 }
 
@@ -51,8 +46,7 @@ void drawHair(QPainter& painter, const QPolygonF& course, double width, double o
 
 QImage paintEyeRegion(const std::function<void(QPainter&)>& draw) {
     constexpr double kPixelsPerUnit = 2;
-    QImage image((kEyeRegion.size() * kPixelsPerUnit).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = blankImage((kEyeRegion.size() * kPixelsPerUnit).toSize());
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(kPixelsPerUnit, kPixelsPerUnit);

@@ -6,6 +6,7 @@
 #include "platform/Strings.h"
 #include "platform/TexturedMesh.h"
 #include "platform/qt/Conversions.h"
+#include "tools/assetgen/Parallel.h"
 #include "tools/assetgen/cosmetics/Brows.h"
 #include "tools/assetgen/cosmetics/Icons.h"
 #include "tools/assetgen/meanface/MeanFace.h"
@@ -65,11 +66,12 @@ public:
         CreateVerticesEyeBrows brows;
         brows.calcVertices(_face);
         const PartMesh patches{brows.getVertices2d(), brows.getIndices(), brows.getUvtData()};
-        for (const BrowShape& shape : browShapes()) {
+        parallelFor(static_cast<int>(browShapes().size()), [&](int i) {
+            const BrowShape& shape = browShapes()[i];
             const QImage brow = paintBrow(shape);
             write(concat("eyebrow_", shape.name), unwrap(brow, patches, kBrowImage));
             write(concat("icon_eyebrow_", shape.name), browIcon(_lids, brow));
-        }
+        });
         write("icon_eyebrow_00", browIcon(_lids, paintOwnBrow()));
     }
 

@@ -9,6 +9,7 @@
 #include "geometry/FaceVertices.h"
 #include "geometry/MeshRecipe.h"
 #include "geometry/VertexIndexMap.h"
+#include "tools/assetgen/Vec.h"
 
 namespace vizlume {
 namespace {
@@ -27,7 +28,7 @@ bool onBorder(int vertex) {
 std::vector<Point> headPoints(const MeanFace& face) {
     const std::vector<Point>& wanted = face.points();
     std::vector<Point> head = wanted;
-    const LandmarkRecord record = face.record();
+    const LandmarkRecord& record = face.record();
     for (int i = 0; i < kLandmarkCount; ++i) head[kLandmarkVertices[i]] = record.points[i];
 
     for (const auto& [target, from, towards] : meshTransfers()) {
@@ -117,8 +118,8 @@ std::string HeadModel::objText() const {
     }
     for (const Vertex& vertex : numbered) {
         const Point slope = _smoothSurface.slope(vertex.onFace);
-        const double size = std::hypot(slope.x, slope.y, 1.0);
-        text += objLine("vn", {-slope.x / size, slope.y / size, 1 / size}, 4);
+        const Vec normal = normalOf({slope.x, slope.y});
+        text += objLine("vn", {normal.x, -normal.y, normal.z}, 4);
     }
     for (const auto& triangle : _triangles) {
         text += 'f';

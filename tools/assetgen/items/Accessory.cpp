@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
+#include "tools/assetgen/Images.h"
 #include "tools/assetgen/items/Hair.h"
-#include "tools/assetgen/items/Plane.h"
 #include "tools/assetgen/items/Relief.h"
 
 namespace vizlume {
@@ -16,16 +16,18 @@ QImage finished(const Part& part) {
     if (part.is("hair")) return hair(part);
     if (part.is("paint")) return part.flat.image;
     if (!part.is("airbrush")) return relief(part);
-    const QRgb colour = QColor(part.attributes.value("fill", part.attributes.value("stroke"))).rgb();
-    return Plane(part.flat.image).blurred(part.number("soft") * kOversampling).tinted(colour, 1);
+    const QColor colour(part.attributes.value("fill", part.attributes.value("stroke")));
+    return tinted(coverageOf(part.flat.image).blurred(part.number("soft") * kOversampling), colour);
 }
 
 /// `shadow` is the distance from the surface below in face units, then the opacity.
 void drawShadow(QPainter& painter, const Patch& caster, const std::vector<double>& shadow) {
     if (shadow.empty()) return;
     const double distance = shadow.at(0) * kOversampling;
+    QColor colour(kShadowColour);
+    colour.setAlphaF(static_cast<float>(shadow.at(1)));
     painter.drawImage(caster.origin + QPointF(0.2 * distance, distance).toPoint(),
-                      Plane(caster.image).blurred(0.6 * distance).tinted(kShadowColour, shadow.at(1)));
+                      tinted(coverageOf(caster.image).blurred(0.6 * distance), colour));
 }
 
 }  // namespace
@@ -34,8 +36,7 @@ Patch renderAccessory(const std::string& svg) {
     const std::vector<Part> parts = partsOf(svg);
     QRect area;
     for (const Part& part : parts) area |= part.flat.area();
-    Patch picture{QImage(area.size(), QImage::Format_ARGB32_Premultiplied), area.topLeft()};
-    picture.image.fill(Qt::transparent);
+    Patch picture{blankImage(area.size()), area.topLeft()};
 
     QPainter painter(&picture.image);
     painter.translate(-picture.origin);

@@ -1,10 +1,12 @@
 #include "tools/assetgen/items/Hair.h"
 
 #include <QPainter>
+#include <QtMath>
 #include <numbers>
 
-#include "tools/assetgen/items/Noise.h"
-#include "tools/assetgen/items/Plane.h"
+#include "tools/assetgen/Dice.h"
+#include "tools/assetgen/Images.h"
+#include "tools/assetgen/Noise.h"
 #include "tools/assetgen/items/Studio.h"
 
 namespace vizlume {
@@ -19,7 +21,7 @@ class Barber {
 public:
     explicit Barber(const Part& part)
         : _part(part),
-          _thickness(Plane(part.flat.image).blurred(part.number("soft", 1) * kOversampling)),
+          _thickness(coverageOf(part.flat.image).blurred(part.number("soft", 1) * kOversampling)),
           _combs(part.combs),
           _width(part.number("width", 0.27)),
           _curl(part.number("curl", 0.3)),
@@ -32,8 +34,7 @@ public:
     }
 
     QImage grow() {
-        QImage image(_part.flat.image.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
+        QImage image = blankImage(_part.flat.image.size());
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.translate(-_part.flat.origin);
@@ -43,16 +44,17 @@ public:
         const int tries = qRound(area * _part.number("density", 1));
         for (int i = 0; i < tries; ++i) {
             const QPointF pixel{_dice.uniform(0, image.width()), _dice.uniform(0, image.height())};
-            const double thickness = _thickness.at(pixel);
-            if (_dice.uniform() < thickness * thickness) {
-                drawHair(painter, _part.flat.toFace(pixel), static_cast<double>(i) / tries);
-            }
+            const QPointF root = _part.flat.toFace(pixel);
+            if (_dice.uniform() < square(thicknessAt(root))) drawHair(painter, root, static_cast<double>(i) / tries);
         }
         return image;
     }
 
 private:
-    double thicknessAt(QPointF point) const { return _thickness.at(_part.flat.fromFace(point)); }
+    double thicknessAt(QPointF point) const {
+        const QPointF pixel = _part.flat.fromFace(point);
+        return _thickness.nearest(qFloor(pixel.x()), qFloor(pixel.y()));
+    }
 
     /// The direction and length of a hair here: the combs, each weighted by its nearness.
     QPointF flowAt(QPointF point) const {
@@ -102,7 +104,7 @@ private:
             const double shine = glint * std::pow(std::sin(std::numbers::pi * along), 4);
             const double light = tone * (1 + 0.25 * _shade * noise(lock + QPointF(40, 40))) * (0.85 + 0.3 * along);
             const auto lit = [&](float channel) {
-                return static_cast<float>(std::clamp(channel * (light + 0.35 * shine) + 0.17 * shine, 0.0, 1.0));
+                return static_cast<float>(saturate(channel * (light + 0.35 * shine) + 0.17 * shine));
             };
             const QColor shade = QColor::fromRgbF(lit(colour.redF()), lit(colour.greenF()), lit(colour.blueF()));
             painter.setPen(QPen(shade, width * (1 - 0.7 * along * along), Qt::SolidLine, Qt::FlatCap));
@@ -112,7 +114,7 @@ private:
     }
 
     const Part& _part;
-    Plane _thickness;
+    Plane<double> _thickness;
     std::vector<QLineF> _combs;
     double _width;
     double _curl;

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "tools/assetgen/Images.h"
+
 namespace vizlume {
 namespace {
 
@@ -97,9 +99,7 @@ private:
             textOf(_definitions) + content + "</svg>";
         QSvgRenderer renderer(svg.toUtf8());
         renderer.setViewBox(box);
-        Patch patch{QImage((box.size() * kOversampling).toSize(), QImage::Format_ARGB32_Premultiplied),
-                    (box.topLeft() * kOversampling).toPoint()};
-        patch.image.fill(Qt::transparent);
+        Patch patch{blankImage((box.size() * kOversampling).toSize()), (box.topLeft() * kOversampling).toPoint()};
         QPainter painter(&patch.image);
         renderer.render(&painter);
         return patch;
@@ -128,11 +128,11 @@ Patch Patch::trimmed(int margin) const {
     return {image.copy(used), origin + used.topLeft()};
 }
 
-QPointF Dome::slopeAt(QPointF point) const {
+Vec Dome::slopeAt(QPointF point) const {
     if (radii.isEmpty()) return {};
     const double centreX = mirrored ? std::copysign(centre.x(), point.x()) : centre.x();
-    const QPointF offset((point.x() - centreX) / radii.width(), (point.y() - centre.y()) / radii.height());
-    return -offset / std::sqrt(std::max(0.03, 1 - QPointF::dotProduct(offset, offset)));
+    const Vec offset{(point.x() - centreX) / radii.width(), (point.y() - centre.y()) / radii.height()};
+    return offset / -std::sqrt(std::max(0.03, 1 - dot(offset, offset)));
 }
 
 double Part::number(const QString& name, double fallback) const {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/assetgen/Vec.h"
+
 namespace vizlume {
 
 /// Accessories are drawn in face units: the origin is the top of the nose bridge, and this is the face's width.
@@ -32,7 +34,7 @@ struct Dome {
     QSizeF radii;
     bool mirrored = false;
 
-    QPointF slopeAt(QPointF point) const;
+    Vec slopeAt(QPointF point) const;
 };
 
 /// One piece of one material. assets/items/README.md explains the classes and attributes.

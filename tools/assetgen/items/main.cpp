@@ -1,4 +1,7 @@
+// Gives the accessories' flat drawings depth, light and hair; see assets/items/README.md.
+
 #include "tools/assetgen/Generator.h"
+#include "tools/assetgen/Parallel.h"
 #include "tools/assetgen/items/Accessory.h"
 #include "tools/assetgen/items/Layouts.h"
 

@@ -47,12 +47,6 @@ MeanFace::MeanFace(const AssetFolders& folders) : _points(kVertexCount, {NAN, NA
     }
 }
 
-LandmarkRecord MeanFace::record(Point noseBridge, double width) const {
-    LandmarkRecord result = _record;
-    for (Point& point : result.points) point = noseBridge + point * width;
-    return result;
-}
-
 Sheet MeanFace::smoothSurface() const {
     constexpr double kStiffness = 0.08;
     std::vector<Sheet::Post> posts = _depths;

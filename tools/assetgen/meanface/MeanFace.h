@@ -22,8 +22,8 @@ public:
     /// Every vertex where the face mesh builder puts it on this face; the border is that of the face-mask square.
     const std::vector<Point>& points() const { return _points; }
 
-    /// The face's landmarks in a picture in which it is `width` wide.
-    LandmarkRecord record(Point noseBridge = {}, double width = 1) const;
+    /// The face's landmarks, of which the lower lids are not yet dropped.
+    const LandmarkRecord& record() const { return _record; }
 
     /// The depth of the face, towards the viewer.
     Sheet surface() const { return {_depths, 0}; }

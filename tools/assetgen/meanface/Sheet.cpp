@@ -1,47 +1,18 @@
 #include "tools/assetgen/meanface/Sheet.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numeric>
 
+#include "tools/assetgen/Splines.h"
+
 namespace vizlume {
-namespace {
-
-constexpr std::size_t kPlaneTerms = 3;
-
-/// Gauss-Jordan elimination. Each equation ends with its right-hand side.
-std::vector<double> solve(std::vector<std::vector<double>> equations) {
-    const std::size_t count = equations.size();
-    for (std::size_t column = 0; column < count; ++column) {
-        const auto size = [&](const std::vector<double>& equation) { return std::abs(equation[column]); };
-        std::swap(equations[column], *std::ranges::max_element(equations.begin() + column, equations.end(), {}, size));
-        const std::vector<double>& pivot = equations[column];
-        for (std::vector<double>& equation : equations) {
-            if (&equation == &pivot) continue;
-            const double share = equation[column] / pivot[column];
-            for (std::size_t i = column; i <= count; ++i) equation[i] -= share * pivot[i];
-        }
-    }
-    std::vector<double> unknowns;
-    for (std::size_t i = 0; i < count; ++i) unknowns.push_back(equations[i][count] / equations[i][i]);
-    return unknowns;
-}
-
-}  // namespace
 
 Sheet::Sheet(const std::vector<Post>& posts, double stiffness) {
     for (const Post& post : posts) _places.push_back(post.place);
 
-    const std::size_t count = posts.size();
-    std::vector equations(count + kPlaneTerms, std::vector<double>(count + kPlaneTerms + 1));
-    for (std::size_t i = 0; i < count; ++i) {
-        equations[i] = terms(posts[i].place);
-        equations[i][i] += stiffness;
-        equations[i].push_back(posts[i].height);
-        // The posts' forces balance: together they neither lift nor tilt the sheet.
-        for (std::size_t term = count; term < count + kPlaneTerms; ++term) equations[term][i] = equations[i][term];
-    }
-    _weights = solve(std::move(equations));
+    std::vector<SplineSample> samples;
+    for (const Post& post : posts) samples.push_back({terms(post.place), post.height});
+    _weights = fitSpline(samples, stiffness);
 }
 
 std::vector<double> Sheet::terms(Point place) const {

@@ -15,7 +15,7 @@ constexpr int kChinSide = 381;
 /// Widens the outline around the height of `vertex`, and leaves the features in the middle of the face alone.
 Shift widenAt(const NeutralFace& face, const Spot& spot, int vertex, double above, double below) {
     const Spot outline = face[vertex];
-    const double sideways = slope(spot.out, 0.35 * outline.out, outline.out);
+    const double sideways = linearRamp(spot.out, 0.35 * outline.out, outline.out);
     return {.out = sideways * bell(spot.down - outline.down, above, below)};
 }
 
@@ -33,24 +33,24 @@ Shift jawWiden(const NeutralFace& face, const Spot& spot) {
 }
 
 Shift chinWiden(const NeutralFace& face, const Spot& spot) {
-    const double width = slope(spot.out, 0, face[kChinSide].out) * face.near(spot, kChinSide, 0.2, 0.13, 0.2);
+    const double width = linearRamp(spot.out, 0, face[kChinSide].out) * face.near(spot, kChinSide, 0.2, 0.13, 0.2);
     return {width, 0.3 * width};
 }
 
 Shift chinLengthen(const NeutralFace& face, const Spot& spot) {
-    return {.down = slope(spot.down, face[kLowerLipBottom].down - 0.02, face[kChin].down) * bell(spot.out, 0.45)};
+    return {.down = linearRamp(spot.down, face[kLowerLipBottom].down - 0.02, face[kChin].down) * bell(spot.out, 0.45)};
 }
 
 Shift faceLengthen(const NeutralFace& face, const Spot& spot) {
-    return {.down = slope(spot.down, face[kEyeCentre].down + 0.06, face[kChin].down)};
+    return {.down = linearRamp(spot.down, face[kEyeCentre].down + 0.06, face[kChin].down)};
 }
 
 Shift foreheadRaise(const NeutralFace& face, const Spot& spot) {
-    return {.down = -slope(spot.down, face[kBrowRow.last].down - 0.05, face[kCrown].down)};
+    return {.down = -linearRamp(spot.down, face[kBrowRow.last].down - 0.05, face[kCrown].down)};
 }
 
 Shift jowlsSag(const NeutralFace& face, const Spot& spot) {
-    const double jowl = face.near(spot, kJowl, 0.15, 0.26, 0.2) * slope(spot.out, 0, 0.15);
+    const double jowl = face.near(spot, kJowl, 0.15, 0.26, 0.2) * linearRamp(spot.out, 0, 0.15);
     return {0.35 * jowl, jowl};
 }
 

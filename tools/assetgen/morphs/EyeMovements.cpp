@@ -23,10 +23,10 @@ double underBrow(const NeutralFace& face, const Spot& spot) {
 double browBand(const NeutralFace& face, const Spot& spot) {
     const double brow = face.lineHeight(kBrowLine, spot.out);
     const double forehead = ramp(spot.down, brow - 0.33, brow);
-    const double lid = slope(spot.down, face.lineHeight(kLashLine, spot.out), underBrow(face, spot));
+    const double lid = linearRamp(spot.down, face.lineHeight(kLashLine, spot.out), underBrow(face, spot));
     const double temple = ramp(spot.out, 0.56, face[kBrowRow.first].out - 0.03);
     // The nose bridge stays put, and would crease under low brows if the skin above it went all the way.
-    const double glabella = std::lerp(0.45, 1.0, slope(spot.out, 0, face[kBrowRow.last].out));
+    const double glabella = std::lerp(0.45, 1.0, linearRamp(spot.out, 0, face[kBrowRow.last].out));
     return forehead * lid * temple * glabella;
 }
 
@@ -52,13 +52,13 @@ Shift browsArch(const NeutralFace& face, const Spot& spot) {
 }
 
 Shift browsPart(const NeutralFace& face, const Spot& spot) {
-    const double fromCentre = slope(spot.out, 0, face[kBrowRow.last].out);
+    const double fromCentre = linearRamp(spot.out, 0, face[kBrowRow.last].out);
     return {.out = browBand(face, spot) * fromCentre * ramp(alongBrow(face, spot), 1.2, -0.1)};
 }
 
 Shift browsLengthen(const NeutralFace& face, const Spot& spot) {
-    const double temple = slope(spot.out, face[kTemple].out, face[kBrowRow.first].out);
-    return {.out = browBand(face, spot) * slope(alongBrow(face, spot), 0.2, 1) * temple};
+    const double temple = linearRamp(spot.out, face[kTemple].out, face[kBrowRow.first].out);
+    return {.out = browBand(face, spot) * linearRamp(alongBrow(face, spot), 0.2, 1) * temple};
 }
 
 /// The spot as seen from the middle of the eye.
@@ -93,7 +93,7 @@ Shift eyesRaise(const NeutralFace& face, const Spot& spot) {
 
 Shift outerCornersRaise(const NeutralFace& face, const Spot& spot) {
     const double along = fromEye(face, spot).out / eyeRadius(face);
-    return {.down = -eyeSocket(face, spot) * (slope(along, 0, 1.1) - 0.3 * slope(along, 0, -1))};
+    return {.down = -eyeSocket(face, spot) * (linearRamp(along, 0, 1.1) - 0.3 * linearRamp(along, 0, -1))};
 }
 
 Shift innerCornersPart(const NeutralFace& face, const Spot& spot) {
@@ -102,7 +102,7 @@ Shift innerCornersPart(const NeutralFace& face, const Spot& spot) {
 
 Shift lidFoldsLower(const NeutralFace& face, const Spot& spot) {
     const double aboveLashes = face.lineHeight(kLashLine, spot.out) - spot.down;
-    return {.down = eyeSocket(face, spot) * slope(aboveLashes, 0, 0.035)};
+    return {.down = eyeSocket(face, spot) * linearRamp(aboveLashes, 0, 0.035)};
 }
 
 /// The eyeball hangs on the middle of the two lids, so they turn it.
@@ -130,14 +130,14 @@ double lidTravel(const NeutralFace& face, const Spot& spot) {
 Shift upperLidsClose(const NeutralFace& face, const Spot& spot) {
     const Opening opening(face, spot.out);
     if (spot.down > opening.upper + opening.gap() / 2) return {};
-    const double skin = slope(spot.down, underBrow(face, spot), face.lineHeight(kLashLine, spot.out) - 0.013);
+    const double skin = linearRamp(spot.down, underBrow(face, spot), face.lineHeight(kLashLine, spot.out) - 0.013);
     return {.down = lidTravel(face, spot) * skin};
 }
 
 Shift lowerLidsClose(const NeutralFace& face, const Spot& spot) {
     const Opening opening(face, spot.out);
     if (spot.down < opening.upper + opening.gap() / 2) return {};
-    return {.down = -lidTravel(face, spot) * slope(spot.down - opening.lower, 0.15, 0.01)};
+    return {.down = -lidTravel(face, spot) * linearRamp(spot.down - opening.lower, 0.15, 0.01)};
 }
 
 Shift cheeksRaise(const NeutralFace& face, const Spot& spot) {

@@ -33,14 +33,14 @@ struct MouthPlace {
         const double halfWidth = face[kInnerMouthCorner].out + 1.1 * std::abs(below);
         const double t = std::min(1.0, spot.out / halfWidth);
         // Round at the opening, and ever softer away from it.
-        parting = std::lerp(1 - std::pow(t, 4), ramp(t, 1.1, 0.35), slope(std::abs(below), 0.03, 0.12));
+        parting = std::lerp(1 - std::pow(t, 4), ramp(t, 1.1, 0.35), linearRamp(std::abs(below), 0.03, 0.12));
     }
 };
 
 /// 1 on the lips, 0 at the base of the nose and at the chin.
 double lipZone(const NeutralFace& face, const Spot& spot) {
-    const double nose = face[kNoseBase].down - 0.03 - 0.12 * slope(spot.out, 0.1, 0.25);
-    return slope(spot.down, nose, face.lineHeight(kUpperOutline, spot.out)) *
+    const double nose = face[kNoseBase].down - 0.03 - 0.12 * linearRamp(spot.out, 0.1, 0.25);
+    return linearRamp(spot.down, nose, face.lineHeight(kUpperOutline, spot.out)) *
            ramp(spot.down, face[kChin].down + 0.04, face.lineHeight(kLowerOutline, spot.out) - 0.02);
 }
 
@@ -54,9 +54,9 @@ Shift jawDrop(const NeutralFace& face, const Spot& spot) {
     const double cheek = ramp(spot.down, face[kNoseTip].down, face[kChin].down - 0.04);
     const double share = std::lerp(cheek, place.lower ? 1.0 : 0.0, place.parting);
     // The cheeks are drawn in as they stretch, and the corners more so, which rounds the opening.
-    const double hollow = bell(place.below, 0.2) * slope(spot.out, 0, 0.4);
+    const double hollow = bell(place.below, 0.2) * linearRamp(spot.out, 0, 0.4);
     const double corner = face.near(spot, kMouthCorner, 0.16, 0.08, 0.08) * ramp(place.across, 0.55, 0.9);
-    return {-0.12 * hollow - 0.11 * corner, share * (1 - 0.12 * slope(place.below, 0.08, 0.3)), -0.3 * share};
+    return {-0.12 * hollow - 0.11 * corner, share * (1 - 0.12 * linearRamp(place.below, 0.08, 0.3)), -0.3 * share};
 }
 
 Shift lowerLipDrop(const NeutralFace& face, const Spot& spot) {
@@ -67,7 +67,7 @@ Shift lowerLipDrop(const NeutralFace& face, const Spot& spot) {
 Shift upperLipRaise(const NeutralFace& face, const Spot& spot) {
     const MouthPlace place(face, spot);
     // The lip thins as it rises, and rises most in the middle, which keeps its edge level in a smile.
-    const double thinning = (1 - 0.2 * slope(-place.below, 0, 0.04)) * bell(place.across, 1.3);
+    const double thinning = (1 - 0.2 * linearRamp(-place.below, 0, 0.04)) * bell(place.across, 1.3);
     return {.down = place.lower ? 0 : -place.parting * thinning * lipZone(face, spot)};
 }
 
@@ -78,7 +78,7 @@ Shift upperLipSneer(const NeutralFace& face, const Spot& spot) {
 
 Shift upperTeethBare(const NeutralFace& face, const Spot& spot) {
     const MouthPlace place(face, spot);
-    const double besideLips = slope(spot.out, face[kMouthCorner].out, face[kUpperTeethEnd].out);
+    const double besideLips = linearRamp(spot.out, face[kMouthCorner].out, face[kUpperTeethEnd].out);
     return {.down = besideLips * face.near(spot, kUpperTeethEnd, 0.1, 0.04, 0.14) * insideCheeks(place)};
 }
 
@@ -92,7 +92,7 @@ Shift cornersRaise(const NeutralFace& face, const Spot& spot) {
     const MouthPlace place(face, spot);
     // Away from the lips the skin moves more evenly than the curve of the mouth.
     const double curve = std::lerp(std::pow(std::min(place.across, 1.0), 2), ramp(place.across, 0, 1.3),
-                                   slope(std::abs(place.below), 0.04, 0.16));
+                                   linearRamp(std::abs(place.below), 0.04, 0.16));
     return {.down = -curve * insideCheeks(place) * bell(place.below, 0.21, 0.17)};
 }
 

@@ -24,7 +24,7 @@ double NeutralFace::lineHeight(std::span<const int> line, double out) const {
     for (std::size_t i = 1; i < line.size(); ++i) {
         const Spot from = (*this)[line[i - 1]];
         const Spot to = (*this)[line[i]];
-        if (out > from.out) height = std::lerp(from.down, to.down, slope(out, from.out, to.out));
+        if (out > from.out) height = std::lerp(from.down, to.down, linearRamp(out, from.out, to.out));
     }
     return height;
 }

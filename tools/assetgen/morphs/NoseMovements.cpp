@@ -8,9 +8,9 @@ namespace {
 /// 1 over the tip and the wings, 0 at the bridge, on the cheeks and at the upper lip.
 double noseZone(const NeutralFace& face, const Spot& spot) {
     const double wing = face[kNoseWingRow.first].out;
-    const double halfWidth = wing * (0.4 + 0.6 * slope(spot.down, 0, face[kNoseTip].down));
+    const double halfWidth = wing * (0.4 + 0.6 * linearRamp(spot.down, 0, face[kNoseTip].down));
     return ramp(spot.out, halfWidth + 0.17, halfWidth - 0.02) * ramp(spot.down, 0, face[kNoseTip].down) *
-           slope(spot.down, face[kUpperLipTop].down - 0.01, face[kNoseBase].down);
+           linearRamp(spot.down, face[kUpperLipTop].down - 0.01, face[kNoseBase].down);
 }
 
 /// Pushes the two flanks of the nose apart: 0 on the centre line, 1 at `flank`, dying away beyond it.
@@ -30,7 +30,7 @@ Shift noseGrow(const NeutralFace& face, const Spot& spot) {
 
 Shift noseWingsPart(const NeutralFace& face, const Spot& spot) {
     const Spot wing = face[kNoseWingRow.first];
-    const double across = slope(spot.out, 0, wing.out) * ramp(spot.out, wing.out + 0.2, wing.out - 0.02);
+    const double across = linearRamp(spot.out, 0, wing.out) * ramp(spot.out, wing.out + 0.2, wing.out - 0.02);
     return {.out = across * bell(spot.down - wing.down, 0.13, 0.1)};
 }
 

@@ -2,7 +2,7 @@
 
 #include "tools/assetgen/portraits/Person.h"
 
-namespace vizlume::portrait {
+namespace vizlume {
 
 Surface makeHead(const Person& person);
 
@@ -21,4 +21,4 @@ void addEyes(Surface& head, const Eyes& eyes);
 /// Brows, lashes and stubble.
 void addFacialHair(Surface& head, const Person& person);
 
-}  // namespace vizlume::portrait
+}  // namespace vizlume

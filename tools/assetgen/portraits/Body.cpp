@@ -1,6 +1,6 @@
 #include "tools/assetgen/portraits/Anatomy.h"
 
-namespace vizlume::portrait {
+namespace vizlume {
 namespace {
 
 constexpr Relief kClothFolds[] = {
@@ -32,7 +32,7 @@ Surface makeTorso(const Figure& figure) {
 
 Surface makeNeck(const Complexion& complexion, Surface torso, const Surface& clothes) {
     Surface neck = std::move(torso);
-    const Plane<double> nearClothes = clothes.cover.blurred(1.5);
+    const Plane<double> nearClothes = clothes.cover.blurred(1.5 * kPixelsPerMm);
     neck.area.each([&](int x, int y) {
         if (nearClothes(x, y) > 0.99) neck.cover(x, y) = 0;
     });
@@ -48,7 +48,7 @@ Surface makeClothes(const Figure& figure, const Surface& torso) {
     constexpr int kStandOff = int(kThickness * kPixelsPerMm);
     const Curve neckline = figure.neckline.resampled(28);
     Surface cloth = torso;
-    cloth.depth = torso.depth.blurred(3.5);
+    cloth.depth = torso.depth.blurred(3.5 * kPixelsPerMm);
     cloth.sculpt(kClothFolds);
     cloth.area.each([&](int x, int y) {
         const Vec at = placeOf(x, y);
@@ -78,4 +78,4 @@ Surface makeClothes(const Figure& figure, const Surface& torso) {
     return cloth;
 }
 
-}  // namespace vizlume::portrait
+}  // namespace vizlume

@@ -2,16 +2,14 @@
 
 #include <limits>
 
-namespace vizlume::portrait {
+#include "tools/assetgen/Splines.h"
+
+namespace vizlume {
 
 Vec Curve::at(double t) const {
-    const int last = int(_points.size()) - 1;
-    const int span = std::clamp(int(t * last), 0, last - 1);
-    const Vec from = _points[span], to = _points[span + 1];
     // An end on the centre line runs on into its mirror image, any other end straight on.
-    const auto beyond = [](Vec end, Vec inner) { return end.x == 0 ? onSide(inner, -1) : end * 2 - inner; };
-    return cubic(span > 0 ? _points[span - 1] : beyond(from, to), from, to,
-                 span + 1 < last ? _points[span + 2] : beyond(to, from), t * last - span);
+    const auto beyond = [](Vec end, Vec inner) { return end.x == 0 ? onSide(inner, -1) : straightOn(end, inner); };
+    return catmullRom(_points, t, beyond);
 }
 
 double Curve::yAt(double x) const {
@@ -57,4 +55,4 @@ Curve Curve::withMirrorImage() const {
     return Curve(points);
 }
 
-}  // namespace vizlume::portrait
+}  // namespace vizlume

@@ -5,13 +5,7 @@
 
 #include "tools/assetgen/portraits/Maths.h"
 
-namespace vizlume::portrait {
-
-/// The Catmull-Rom blend between `b` (t = 0) and `c` (t = 1).
-template <class T>
-T cubic(T a, T b, T c, T d, double t) {
-    return b + ((c - a) + ((a * 2 - b * 5 + c * 4 - d) + ((b - c) * 3 + d - a) * t) * t) * (t / 2);
-}
+namespace vizlume {
 
 /// A smooth line through two or more points.
 class Curve {
@@ -40,4 +34,4 @@ private:
     std::vector<Vec> _points;
 };
 
-}  // namespace vizlume::portrait
+}  // namespace vizlume

@@ -1,6 +1,6 @@
 #include "tools/assetgen/portraits/Anatomy.h"
 
-namespace vizlume::portrait {
+namespace vizlume {
 namespace {
 
 // One band behind the head holds both ears.
@@ -29,10 +29,10 @@ Surface makeEars(const Person& person) {
     Surface ears(kOutline, kDepths);
     if (person.hair.coversEars) ears.cover = Plane<double>(ears.area);
     ears.sculpt(kCartilage);
-    ears.depth = ears.depth.blurred(0.65);
+    ears.depth = ears.depth.blurred(0.65 * kPixelsPerMm);
     addSkin(ears, person.complexion);
     ears.glaze(kTints);
     return ears;
 }
 
-}  // namespace vizlume::portrait
+}  // namespace vizlume

@@ -1,6 +1,6 @@
 #include "tools/assetgen/portraits/Anatomy.h"
 
-namespace vizlume::portrait {
+namespace vizlume {
 namespace {
 
 /// Where a pixel lies relative to the lids, in millimetres.
@@ -106,7 +106,7 @@ double catchLights(const Eyes& eyes, const EyePlace& eye) {
 
 void addEyes(Surface& head, const Eyes& eyes) {
     const Vec reach = {eyes.irisCentre.x + 24, 22};
-    Area::between(reach * -1, reach).each([&](int x, int y) {
+    areaBetween(reach * -1, reach).each([&](int x, int y) {
         const EyePlace eye(eyes, placeOf(x, y));
         const double open = ramp(eye.outside, 0.25, -0.25);
         const double onBall = ramp(length(eye.fromIris), 24, 18);
@@ -121,4 +121,4 @@ void addEyes(Surface& head, const Eyes& eyes) {
     });
 }
 
-}  // namespace vizlume::portrait
+}  // namespace vizlume

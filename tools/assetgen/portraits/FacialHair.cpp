@@ -1,6 +1,7 @@
+#include "tools/assetgen/Dice.h"
 #include "tools/assetgen/portraits/Anatomy.h"
 
-namespace vizlume::portrait {
+namespace vizlume {
 namespace {
 
 /// A hair that leaves `root` toward one heading and ends toward another, both as on the image's right.
@@ -101,4 +102,4 @@ void addFacialHair(Surface& head, const Person& person) {
     if (person.stubble > 0) addStubble(head, person, dice);
 }
 
-}  // namespace vizlume::portrait
+}  // namespace vizlume

@@ -1,6 +1,6 @@
 #include "tools/assetgen/portraits/Hair.h"
 
-namespace vizlume::portrait {
+namespace vizlume {
 namespace {
 
 Area areaOf(const std::vector<Tress>& tresses) {
@@ -14,7 +14,7 @@ Area areaOf(const std::vector<Tress>& tresses) {
             }
         }
     }
-    return Area::between(low - kMargin, high + kMargin);
+    return areaBetween(low - kMargin, high + kMargin);
 }
 
 double power32(double value) {
@@ -50,9 +50,10 @@ void Hair::draw(const Strand& strand) {
 }
 
 Plane<Vec> Hair::blurredMass(double mm) const {
-    Plane<Vec> mass(_fibres.area());
-    mass.area().each([&](int x, int y) { mass(x, y) = {_fibres(x, y).cover, 0, _fibres(x, y).z}; });
-    return mass.blurred(mm);
+    return _fibres.mapped([](const Fibres& fibres) {
+                      return Vec{fibres.cover, 0, fibres.z};
+                  })
+        .blurred(mm * kPixelsPerMm);
 }
 
 void Hair::addTo(Plane<float>& skyline) const {
@@ -66,15 +67,13 @@ void Hair::addTo(Plane<float>& skyline) const {
 }
 
 Plane<double> Hair::cover() const {
-    Plane<double> cover(_fibres.area());
-    cover.area().each([&](int x, int y) { cover(x, y) = _fibres(x, y).cover; });
-    return cover;
+    return _fibres.mapped([](const Fibres& fibres) { return fibres.cover; });
 }
 
 void Hair::photograph(const Studio& studio, Plane<Colour>& picture) const {
     // The hull of the whole mass turns toward or away from the lamps; locks that lie below it get less light.
     const Plane<Vec> mass = blurredMass(4.5), locks = blurredMass(0.4);
-    const auto hull = [&mass](int x, int y) { return mass.nearest(x, y).z / mass.nearest(x, y).x; };
+    const Plane<double> hull = mass.mapped([](Vec blurred) { return blurred.z / blurred.x; });
     _fibres.area().each([&](int x, int y) {
         const Fibres& fibres = _fibres(x, y);
         if (fibres.cover < 1e-3) return;
@@ -82,8 +81,7 @@ void Hair::photograph(const Studio& studio, Plane<Colour>& picture) const {
         const double opacity = mix(fibres.cover, 1.0, ramp(fibres.cover, 0.5, 0.95) * ramp(mass(x, y).x, 0.45, 0.8));
         const Vec tangent = unit(fibres.tangent);
         const Colour colour = fibres.colour / fibres.cover;
-        const Vec normal =
-            normalOf(Vec{hull(x + 1, y) - hull(x - 1, y), hull(x, y + 1) - hull(x, y - 1)} * (kPixelsPerMm / 2));
+        const Vec normal = normalOf(hull.slope(x, y) * kPixelsPerMm);
         const double exposed = mix(0.3, 1.15, ramp(locks(x, y).z / locks(x, y).x - hull(x, y), -4, 2.5));
         Colour body = kWhite * 0.14, surfaceShine, innerShine;
         studio.eachLamp(x, y, [&](const Studio::Lamp& lamp, double share) {
@@ -102,4 +100,4 @@ void Hair::photograph(const Studio& studio, Plane<Colour>& picture) const {
     });
 }
 
-}  // namespace vizlume::portrait
+}  // namespace vizlume

@@ -3,7 +3,7 @@
 #include "tools/assetgen/portraits/Strands.h"
 #include "tools/assetgen/portraits/Studio.h"
 
-namespace vizlume::portrait {
+namespace vizlume {
 
 /// A layer of scalp hair, drawn strand by strand and lit afterwards.
 class Hair {
@@ -30,4 +30,4 @@ private:
     Plane<Fibres> _fibres;
 };
 
-}  // namespace vizlume::portrait
+}  // namespace vizlume

@@ -1,6 +1,7 @@
+#include "tools/assetgen/Dice.h"
 #include "tools/assetgen/portraits/Anatomy.h"
 
-namespace vizlume::portrait {
+namespace vizlume {
 namespace {
 
 // clang-format off
@@ -53,7 +54,7 @@ void addFreckles(Surface& head, const Complexion& complexion) {
     const auto spot = [&head](Vec centre, double radius, double strength) {
         constexpr Colour kMelanin = {0.5, 0.36, 0.28};
         const Vec reach = Vec{3, 3} * radius;
-        Area::between(centre - reach, centre + reach).within(head.area).each([&](int x, int y) {
+        areaBetween(centre - reach, centre + reach).within(head.area).each([&](int x, int y) {
             const double distance = std::hypot(placeOf(x, y).x - centre.x, placeOf(x, y).y - centre.y);
             head.albedo(x, y) *= mix(kWhite, kMelanin, strength * bell(distance, radius));
         });
@@ -103,4 +104,4 @@ Surface makeHead(const Person& person) {
     return head;
 }
 
-}  // namespace vizlume::portrait
+}  // namespace vizlume

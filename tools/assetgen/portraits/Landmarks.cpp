@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace vizlume::portrait {
+namespace vizlume {
 namespace {
 
 class Landmarks {
@@ -112,4 +112,4 @@ std::string landmarkRecord(const Person& person) {
     return marks.toXml();
 }
 
-}  // namespace vizlume::portrait
+}  // namespace vizlume

@@ -1,6 +1,6 @@
 #include "tools/assetgen/portraits/Person.h"
 
-namespace vizlume::portrait {
+namespace vizlume {
 namespace {
 
 // clang-format off
@@ -131,4 +131,4 @@ Person man() {
 }
 // clang-format on
 
-}  // namespace vizlume::portrait
+}  // namespace vizlume

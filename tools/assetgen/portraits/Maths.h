@@ -7,23 +7,11 @@
 
 #include "tools/assetgen/Falloff.h"
 #include "tools/assetgen/Noise.h"
+#include "tools/assetgen/Vec.h"
 
-namespace vizlume::portrait {
+namespace vizlume {
 
-/// A place or direction in millimetres from the top of the nose bridge: x to the right, y down, z toward the viewer.
-/// Also a colour in linear light, as red, green and blue.
-struct Vec {
-    double x = 0, y = 0, z = 0;
-
-    friend Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-    friend Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-    friend Vec operator*(Vec a, Vec b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-    friend Vec operator*(Vec a, double k) { return {a.x * k, a.y * k, a.z * k}; }
-    friend Vec operator/(Vec a, double k) { return a * (1 / k); }
-    Vec& operator+=(Vec other) { return *this = *this + other; }
-    Vec& operator*=(Vec other) { return *this = *this * other; }
-};
-using Colour = Vec;
+// Places are in millimetres from the top of the nose bridge.
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kDegree = kPi / 180;
@@ -31,34 +19,14 @@ constexpr Colour kWhite = {1, 1, 1};
 /// The sign of x on the image's left and right.
 constexpr double kSides[] = {-1, 1};
 
-inline double square(double value) {
-    return value * value;
-}
-inline double dot(Vec a, Vec b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-inline double length(Vec v) {
-    return std::sqrt(dot(v, v));
-}
-inline Vec unit(Vec v) {
-    return v / std::max(length(v), 1e-9);
-}
 inline Vec onSide(Vec v, double side) {
     return {v.x * side, v.y, v.z};
 }
+
 /// The direction in the picture plane `degrees` clockwise from +x.
 inline Vec heading(double degrees) {
     return {std::cos(degrees * kDegree), std::sin(degrees * kDegree)};
 }
-inline double saturate(double value) {
-    return std::clamp(value, 0.0, 1.0);
-}
-
-template <class T>
-T mix(T from, T to, double amount) {
-    return from + (to - from) * amount;
-}
-
 /// The smaller value, with the corner between the two rounded over about `blend`.
 inline double softMin(double a, double b, double blend) {
     const double overlap = std::max(blend - std::abs(a - b), 0.0) / blend;
@@ -78,4 +46,4 @@ inline double mottle(Vec at, double size, int seed) {
                   noise(1.2 * p.x - 0.4 * p.y, 1.2 * p.y + 0.4 * p.x, seed + 100));
 }
 
-}  // namespace vizlume::portrait
+}  // namespace vizlume

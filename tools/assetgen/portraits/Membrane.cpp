@@ -2,48 +2,20 @@
 
 #include <numeric>
 
-#include "tools/assetgen/portraits/Curve.h"
+#include "tools/assetgen/Splines.h"
 
-namespace vizlume::portrait {
+namespace vizlume {
 namespace {
 
 /// Lets the membrane miss a point slightly rather than dent around it.
 constexpr double kStiffness = 60;
 
-/// Gauss-Jordan elimination; each row ends with its right-hand side.
-std::vector<double> solve(std::vector<std::vector<double>> rows) {
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const auto size = [i](const std::vector<double>& row) { return std::abs(row[i]); };
-        std::swap(rows[i], *std::ranges::max_element(rows.begin() + i, rows.end(), {}, size));
-        for (std::size_t other = 0; other < rows.size(); ++other) {
-            if (other == i) continue;
-            const double factor = rows[other][i] / rows[i][i];
-            for (std::size_t k = i; k <= rows.size(); ++k) rows[other][k] -= factor * rows[i][k];
-        }
-    }
-    std::vector<double> solution;
-    for (std::size_t i = 0; i < rows.size(); ++i) solution.push_back(rows[i].back() / rows[i][i]);
-    return solution;
-}
-
 }  // namespace
 
 Membrane::Membrane(std::span<const Vec> points) : _points(points.begin(), points.end()) {
-    std::vector<std::vector<double>> rows;
-    std::vector<double> noSum, noMoment;
-    for (const Vec point : _points) {
-        std::vector<double> row = termsAt(point);
-        row[rows.size()] += kStiffness;
-        row.push_back(point.z);
-        rows.push_back(row);
-        noSum.push_back(1);
-        noMoment.push_back(point.y);
-    }
-    for (std::vector<double> condition : {noSum, noMoment}) {
-        condition.resize(rows.front().size());
-        rows.push_back(condition);
-    }
-    _weights = solve(rows);
+    std::vector<SplineSample> samples;
+    for (const Vec point : _points) samples.push_back({termsAt(point), point.z});
+    _weights = fitSpline(samples, kStiffness);
 }
 
 std::vector<double> Membrane::termsAt(Vec place) const {
@@ -81,4 +53,4 @@ Plane<double> Membrane::over(Area area) const {
     return result;
 }
 
-}  // namespace vizlume::portrait
+}  // namespace vizlume

@@ -3,9 +3,9 @@
 #include <span>
 #include <vector>
 
-#include "tools/assetgen/portraits/Plane.h"
+#include "tools/assetgen/portraits/Picture.h"
 
-namespace vizlume::portrait {
+namespace vizlume {
 
 /// The smoothest z over the picture plane that passes through some points and their mirror images (a polyharmonic
 /// spline).
@@ -24,4 +24,4 @@ private:
     std::vector<double> _weights;
 };
 
-}  // namespace vizlume::portrait
+}  // namespace vizlume

@@ -1,6 +1,6 @@
 #include "tools/assetgen/portraits/Anatomy.h"
 
-namespace vizlume::portrait {
+namespace vizlume {
 namespace {
 
 // Sections through the lips: x is 0 at the seam and 1 at the edge of the red, y is the height.
@@ -11,7 +11,7 @@ const Curve kLowerSection = {{0.001, -1.4}, {0.12, 0.6}, {0.35, 2.5},  {0.62, 3}
 
 void addLips(Surface& head, const Lips& lips) {
     const Vec corner = lips.seam.back();
-    Area::between({-corner.x - 4, corner.y - 26}, {corner.x + 4, corner.y + 32}).each([&](int x, int y) {
+    areaBetween({-corner.x - 4, corner.y - 26}, {corner.x + 4, corner.y + 32}).each([&](int x, int y) {
         const Vec at = placeOf(x, y);
         const double aside = std::abs(at.x), outward = aside / corner.x;
         const double below = at.y - lips.seam.yAt(aside) - 0.12 * noise(at.x / 2.5, 0, 20);
@@ -71,4 +71,4 @@ void addMouth(Surface& head, const Lips& lips) {
     addLips(head, lips);
 }
 
-}  // namespace vizlume::portrait
+}  // namespace vizlume

@@ -1,9 +1,9 @@
 #include "tools/assetgen/portraits/Anatomy.h"
 
-namespace vizlume::portrait {
+namespace vizlume {
 
 void addNose(Surface& head, const Nose& nose) {
-    Area::between({-42, nose.height.front().x}, {42, nose.height.back().x}).each([&](int x, int y) {
+    areaBetween({-42, nose.height.front().x}, {42, nose.height.back().x}).each([&](int x, int y) {
         const Vec at = placeOf(x, y);
         // A firm ridge on a broad foot.
         const double aside = std::abs(at.x) / nose.width.yAt(at.y);
@@ -12,8 +12,8 @@ void addNose(Surface& head, const Nose& nose) {
     head.sculpt(nose.cartilage);
 
     // Overhangs leave steps in the relief, which would show as stairs.
-    const Plane<double> softened = head.depth.blurred(0.55);
-    Area::between(nose.tip - Vec{25, 25}, nose.tip + Vec{25, 25}).each([&](int x, int y) {
+    const Plane<double> softened = head.depth.blurred(0.55 * kPixelsPerMm);
+    areaBetween(nose.tip - Vec{25, 25}, nose.tip + Vec{25, 25}).each([&](int x, int y) {
         const double nearTip = ramp(length(placeOf(x, y) - nose.tip), 24, 17);
         head.depth(x, y) = mix(head.depth(x, y), softened(x, y), nearTip);
     });
@@ -36,4 +36,4 @@ void addNose(Surface& head, const Nose& nose) {
     head.polish({0, nose.tip.y - 2, 6, 4}, 0.3);
 }
 
-}  // namespace vizlume::portrait
+}  // namespace vizlume

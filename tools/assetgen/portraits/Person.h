@@ -5,7 +5,7 @@
 
 #include "tools/assetgen/portraits/Surface.h"
 
-namespace vizlume::portrait {
+namespace vizlume {
 
 // A person is described in millimetres (see Vec). Paired features are given for the image's right only, and their
 // curves run from the centre line outward.
@@ -106,4 +106,4 @@ struct Person {
 Person woman();
 Person man();
 
-}  // namespace vizlume::portrait
+}  // namespace vizlume

@@ -1,9 +1,10 @@
 #include "tools/assetgen/portraits/Portrait.h"
 
+#include "tools/assetgen/Images.h"
 #include "tools/assetgen/portraits/Anatomy.h"
 #include "tools/assetgen/portraits/Hair.h"
 
-namespace vizlume::portrait {
+namespace vizlume {
 namespace {
 
 constexpr float kBehindEverything = -135;
@@ -21,7 +22,7 @@ void addTo(Plane<float>& skyline, const Surface& surface) {
 
 /// Studio paper with a pool of light behind the head.
 Plane<Colour> backdrop(Colour paper) {
-    Plane<Colour> picture;
+    Plane<Colour> picture(kWholePicture);
     picture.area().each([&](int x, int y) {
         const Vec at = placeOf(x, y);
         picture(x, y) = paper * (0.58 + 0.5 * bell(length(at - Vec{-35, 0}), 190) + 0.012 * mottle(at, 60, 60));
@@ -31,7 +32,7 @@ Plane<Colour> backdrop(Colour paper) {
 
 /// The lens is focused on the eyes: ears, far hair and shoulders are a little soft.
 void focus(Plane<Colour>& picture) {
-    const Plane<Colour> soft = picture.blurred(0.36);
+    const Plane<Colour> soft = picture.blurred(0.36 * kPixelsPerMm);
     picture.area().each([&](int x, int y) {
         const double fromFace = length((placeOf(x, y) - Vec{0, 15}) * Vec{1, 0.66});
         picture(x, y) = mix(picture(x, y), soft(x, y), mix(0.1, 0.55, ramp(fromFace, 55, 125)));
@@ -54,11 +55,12 @@ QImage renderPortrait(const Person& person) {
     Surface ears = makeEars(person), head = makeHead(person);
     const Hair hairBehind(person.hair, person.hair.behind), hairInFront(person.hair, person.hair.inFront);
 
-    const Plane<double> nearHair = hairInFront.cover().blurred(7), nearHead = head.cover.blurred(8);
+    const Plane<double> nearHair = hairInFront.cover().blurred(7 * kPixelsPerMm),
+                        nearHead = head.cover.blurred(8 * kPixelsPerMm);
     for (Surface* surface : {&neck, &clothes, &ears, &head}) surface->shelter(nearHair, 1);
     for (Surface* surface : {&neck, &ears}) surface->shelter(nearHead, 0.5);
 
-    Plane<float> skyline({}, kBehindEverything);
+    Plane<float> skyline(kWholePicture, kBehindEverything);
     hairBehind.addTo(skyline);
     for (const Surface* surface : {&neck, &clothes, &ears, &head}) addTo(skyline, *surface);
     hairInFront.addTo(skyline);
@@ -74,15 +76,12 @@ QImage renderPortrait(const Person& person) {
 
     focus(picture);
 
-    QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
-    QRgb* const pixels = reinterpret_cast<QRgb*>(image.bits());
-    picture.area().each([&](int x, int y) {
+    const auto developed = [&](int x, int y) {
         const Colour light = picture(x, y) * (1 + 0.025 * latticeNoise(x, y, 62));
         const double dither = 0.5 * latticeNoise(x, y, 61);
-        pixels[y * kPictureWidth + x] =
-            qRgb(develop(light.x, dither), develop(light.y, dither), develop(light.z, dither));
-    });
-    return image;
+        return qRgb(develop(light.x, dither), develop(light.y, dither), develop(light.z, dither));
+    };
+    return imageOf({kPictureWidth, kPictureHeight}, developed).convertToFormat(QImage::Format_RGB32);
 }
 
-}  // namespace vizlume::portrait
+}  // namespace vizlume

@@ -4,9 +4,9 @@
 
 #include "tools/assetgen/portraits/Person.h"
 
-namespace vizlume::portrait {
+namespace vizlume {
 
 /// The finished photograph of a person.
 QImage renderPortrait(const Person& person);
 
-}  // namespace vizlume::portrait
+}  // namespace vizlume

@@ -1,6 +1,6 @@
 #include "tools/assetgen/portraits/Strands.h"
 
-namespace vizlume::portrait {
+namespace vizlume {
 namespace {
 
 /// Hairs that keep together.
@@ -114,4 +114,4 @@ void growTress(const Hairstyle& style, const Tress& tress, Dice& dice, const std
     }
 }
 
-}  // namespace vizlume::portrait
+}  // namespace vizlume

@@ -2,9 +2,10 @@
 
 #include <functional>
 
+#include "tools/assetgen/Dice.h"
 #include "tools/assetgen/portraits/Person.h"
 
-namespace vizlume::portrait {
+namespace vizlume {
 
 /// One hair of the scalp, from root to tip.
 struct Strand {
@@ -21,4 +22,4 @@ struct Strand {
 /// Grows a tress lock by lock, the lowest first, and hands each hair to `take`.
 void growTress(const Hairstyle& style, const Tress& tress, Dice& dice, const std::function<void(const Strand&)>& take);
 
-}  // namespace vizlume::portrait
+}  // namespace vizlume

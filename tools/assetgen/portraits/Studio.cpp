@@ -1,6 +1,6 @@
 #include "tools/assetgen/portraits/Studio.h"
 
-namespace vizlume::portrait {
+namespace vizlume {
 namespace {
 
 /// Angles are degrees from the camera: azimuth to the right, elevation upward.
@@ -47,7 +47,7 @@ Plane<std::uint8_t> castShadows(const Plane<float>& skyline, Vec toward) {
     const double stride = kPixel / major, drop = stride * toward.z;
     const bool sideways = std::abs(toward.x) > std::abs(toward.y);
 
-    Plane<std::uint8_t> reach;
+    Plane<std::uint8_t> reach(kWholePicture);
     std::vector<Shadow> previous(kPictureWidth + 1), current = previous;
     for (int row = 0; row < kPictureHeight; ++row) {
         const int y = toward.y < 0 ? row : kPictureHeight - 1 - row;
@@ -87,7 +87,8 @@ void Studio::photograph(const Surface& surface, const Scatter& scatter, Plane<Co
     Plane<Colour> diffuse(surface.area), mirrored(surface.area);
     surface.area.each([&](int x, int y) {
         if (surface.cover(x, y) < 1e-3) return;
-        const Vec slope = surface.depth.slope(x, y), roughness = surface.grain.slope(x, y);
+        const Vec slope = surface.depth.slope(x, y) * kPixelsPerMm,
+                  roughness = surface.grain.slope(x, y) * kPixelsPerMm;
         const Vec normal = normalOf(slope + roughness * 0.5), facet = normalOf(slope + roughness);
         Colour light, shine;
         // The lamps' reach is known for the skyline only; what lies well behind it is in the dark.
@@ -105,8 +106,8 @@ void Studio::photograph(const Surface& surface, const Scatter& scatter, Plane<Co
                          shine * Colour{0.92, 1, 1.12} * (surface.gloss(x, y) * exposed) + kWhite * surface.glint(x, y);
     });
 
-    const Plane<Colour> scattered = diffuse.blurred(scatter.distance);
-    const Plane<double> scatteredCover = surface.cover.blurred(scatter.distance);
+    const Plane<Colour> scattered = diffuse.blurred(scatter.distance * kPixelsPerMm);
+    const Plane<double> scatteredCover = surface.cover.blurred(scatter.distance * kPixelsPerMm);
     surface.area.each([&](int x, int y) {
         const double cover = surface.cover(x, y);
         if (cover < 1e-3) return;
@@ -119,4 +120,4 @@ void Studio::photograph(const Surface& surface, const Scatter& scatter, Plane<Co
     });
 }
 
-}  // namespace vizlume::portrait
+}  // namespace vizlume

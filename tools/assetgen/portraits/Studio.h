@@ -4,7 +4,7 @@
 
 #include "tools/assetgen/portraits/Surface.h"
 
-namespace vizlume::portrait {
+namespace vizlume {
 
 /// The lamps of a portrait studio and the shadows that one sitter casts in them.
 class Studio {
@@ -42,4 +42,4 @@ private:
     std::vector<Plane<std::uint8_t>> _reach;
 };
 
-}  // namespace vizlume::portrait
+}  // namespace vizlume

@@ -1,32 +1,31 @@
 #include "tools/assetgen/portraits/Surface.h"
 
-#include <QImage>
 #include <QPainter>
 
+#include "tools/assetgen/Images.h"
 #include "tools/assetgen/portraits/Membrane.h"
 
-namespace vizlume::portrait {
+namespace vizlume {
 namespace {
 
 Area areaAround(const Curve& halfOutline) {
     constexpr double kMargin = 24;  // Room for the cover to be blurred.
     const auto [top, bottom] = std::ranges::minmax(halfOutline.points(), {}, &Vec::y);
     const double reach = std::ranges::max(halfOutline.points(), {}, &Vec::x).x + kMargin;
-    return Area::between({-reach, top.y - kMargin}, {reach, bottom.y + kMargin});
+    return areaBetween({-reach, top.y - kMargin}, {reach, bottom.y + kMargin});
 }
 
-QImage silhouette(const Curve& halfOutline) {
+Plane<double> silhouette(const Curve& halfOutline) {
     const Curve outline = halfOutline.resampled(200).withMirrorImage();
     QPolygonF polygon;
     for (const Vec point : outline.points()) polygon << QPointF(toPixels(point).x, toPixels(point).y);
-    QImage mask(kPictureWidth, kPictureHeight, QImage::Format_Alpha8);
-    mask.fill(0);
+    QImage mask = blankImage({kPictureWidth, kPictureHeight});
     QPainter painter(&mask);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
     painter.drawPolygon(polygon);
-    return mask;
+    return coverageOf(mask);
 }
 
 /// Calls `apply(x, y, strength)` for the pixels under a mark.
@@ -40,7 +39,7 @@ void stamp(Area area, const Mark& mark, Apply apply) {
     for (const double side : kSides) {
         if (mark.x == 0 && side < 0) continue;
         const Vec centre = {mark.x * side, mark.y};
-        Area::between(centre - extent, centre + extent).within(area).each([&](int x, int y) {
+        areaBetween(centre - extent, centre + extent).within(area).each([&](int x, int y) {
             const Vec offset = onSide(placeOf(x, y) - centre, side);
             const double u = dot(offset, along) / mark.length;
             const double spread = u * u + square((dot(offset, across) - mark.bend * u * u) / mark.width);
@@ -64,13 +63,13 @@ Surface::Surface(const Curve& outline, std::span<const Vec> points) : area(areaA
     for (Vec& point : squares) point.z = 0;
     for (const Vec point : points) squares.push_back({point.x, point.y, square(point.z - rim.at(point))});
     const Plane<double> rimDepth = rim.over(area), squaredHeight = Membrane(squares).over(area);
-    const QImage mask = silhouette(outline);
+    const Plane<double> mask = silhouette(outline);
     area.each([&](int x, int y) {
-        cover(x, y) = mask.constScanLine(y)[x] / 255.0;
+        cover(x, y) = mask(x, y);
         const double squared = squaredHeight(x, y);
         depth(x, y) = rimDepth(x, y) + std::sqrt((squared + std::hypot(squared, 20)) / 2);
     });
-    cover = cover.blurred(0.22);
+    cover = cover.blurred(0.22 * kPixelsPerMm);
 }
 
 void Surface::sculpt(std::span<const Relief> reliefs) {
@@ -88,7 +87,7 @@ void Surface::sculpt(std::span<const Rod> rods) {
             top.y = std::min(top.y, end.y - reach);
         }
     }
-    Area::between({-extent.x, top.y}, extent).within(area).each([&](int x, int y) {
+    areaBetween({-extent.x, top.y}, extent).within(area).each([&](int x, int y) {
         constexpr double kHighestRise = 35;
         const double ground = depth(x, y);
         Vec place = placeOf(x, y) + Vec{0, 0, ground + kHighestRise};
@@ -138,4 +137,4 @@ void Surface::drawHair(const Curve& hair, Colour colour, double weight) {
     }
 }
 
-}  // namespace vizlume::portrait
+}  // namespace vizlume

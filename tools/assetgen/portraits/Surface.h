@@ -3,9 +3,9 @@
 #include <span>
 
 #include "tools/assetgen/portraits/Curve.h"
-#include "tools/assetgen/portraits/Plane.h"
+#include "tools/assetgen/portraits/Picture.h"
 
-namespace vizlume::portrait {
+namespace vizlume {
 
 /// A soft oval brush mark. Off the centre line it is made on both sides.
 struct Mark {
@@ -58,4 +58,4 @@ struct Surface {
     Plane<double> glint{area};  ///< Mirror reflections on what is wet, added as they are.
 };
 
-}  // namespace vizlume::portrait
+}  // namespace vizlume

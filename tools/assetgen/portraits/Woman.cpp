@@ -1,6 +1,6 @@
 #include "tools/assetgen/portraits/Person.h"
 
-namespace vizlume::portrait {
+namespace vizlume {
 namespace {
 
 // clang-format off
@@ -165,4 +165,4 @@ Person woman() {
 }
 // clang-format on
 
-}  // namespace vizlume::portrait
+}  // namespace vizlume

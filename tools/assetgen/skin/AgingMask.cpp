@@ -2,11 +2,11 @@
 
 #include "geometry/FaceMask.h"
 #include "geometry/FaceVertices.h"
+#include "tools/assetgen/Dice.h"
 #include "tools/assetgen/Falloff.h"
-#include "tools/assetgen/Generator.h"
 #include "tools/assetgen/Noise.h"
-#include "tools/assetgen/skin/Relief.h"
 #include "tools/assetgen/skin/Wash.h"
+#include "tools/assetgen/skin/Wrinkles.h"
 
 namespace vizlume {
 namespace {
@@ -51,7 +51,7 @@ public:
         }
 
         const double pores = 0.06 * noise(place.x * 260, place.y * 300, 4);
-        const double shadow = _relief.shadowAt(place) + pores;
+        const double shadow = _wrinkles.shadowAt(place) + pores;
         wash.coat(kShadow, 0.76 * std::tanh(shadow)).coat(kLight, -0.55 * std::tanh(shadow));
         wash.coat(0xC9C4BC, greyBrowHair(left, place.x > 0));
         return wash.fade(skin);
@@ -100,7 +100,7 @@ private:
         for (Point* point : {&furrow.from, &furrow.through, &furrow.to}) {
             *point = onOwnSide(*point) + Point{_dice.bell(furrow.waver), _dice.bell(furrow.waver)};
         }
-        _relief.carve(furrow, ++_furrows);
+        _wrinkles.carve(furrow, ++_furrows);
     }
 
     /// A crease at the bottom of a softer, wider valley.
@@ -197,7 +197,7 @@ private:
     }
 
     std::vector<Point> _points;
-    Relief _relief{1 / (kSide * kFaceMaskFaceWidth)};
+    Wrinkles _wrinkles{1 / (kSide * kFaceMaskFaceWidth)};
     std::vector<Spot> _spots;
     Dice _dice{80};
     Side _side = Side::Left;
@@ -209,7 +209,7 @@ private:
 QImage paintAgingMask(const MeanFace& face) {
     const AgingSkin skin(face);
     return paintWashes(kSide, kSide, [&](Point uv) {
-        // Half a pixel aside, where the relief has its cells.
+        // Half a pixel aside, where the wrinkles have their cells.
         const Point bridge{kFaceMaskNoseBridgeU + 0.5 / kSide, kFaceMaskNoseBridgeV + 0.5 / kSide};
         return skin.colourAt((uv - bridge) / kFaceMaskFaceWidth);
     });

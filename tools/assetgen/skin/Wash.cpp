@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tools/assetgen/Images.h"
+
 namespace vizlume {
 
 Wash& Wash::coat(Rgb colour, double opacity) {
@@ -21,7 +23,7 @@ Wash& Wash::tint(Rgb colour, double opacity) {
 }
 
 Wash& Wash::fade(double remaining) {
-    for (double* channel : {&_red, &_green, &_blue, &_alpha}) *channel *= std::clamp(remaining, 0.0, 1.0);
+    for (double* channel : {&_red, &_green, &_blue, &_alpha}) *channel *= saturate(remaining);
     return *this;
 }
 
@@ -41,13 +43,9 @@ QColor Wash::colour() const {
 }
 
 QImage paintWashes(int width, int height, const std::function<Wash(Point)>& colourAt) {
-    QImage image(width, height, QImage::Format_ARGB32);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            image.setPixelColor(x, y, colourAt({(x + 0.5) / width, (y + 0.5) / height}).colour());
-        }
-    }
-    return image;
+    return imageOf({width, height}, [&](int x, int y) {
+        return colourAt({(x + 0.5) / width, (y + 0.5) / height}).colour().rgba();
+    });
 }
 
 }  // namespace vizlume

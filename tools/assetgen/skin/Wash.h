@@ -30,7 +30,7 @@ private:
     double _alpha = 0;
 };
 
-/// Asks for the colour at the centre of every pixel, in fractions of the image's sides.
+/// Asks for the colour at the centre of every pixel, in fractions of the image's sides, from several threads at once.
 QImage paintWashes(int width, int height, const std::function<Wash(Point)>& colourAt);
 
 }  // namespace vizlume

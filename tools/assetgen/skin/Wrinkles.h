@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/Geometry.h"
+#include "tools/assetgen/Plane.h"
 
 namespace vizlume {
 
@@ -17,9 +16,9 @@ struct Furrow {
 };
 
 /// The depth of the skin's grooves over the face, on a grid of squares `step` wide.
-class Relief {
+class Wrinkles {
 public:
-    explicit Relief(double step);
+    explicit Wrinkles(double step);
 
     /// Furrows with different seeds waver and break up differently.
     void carve(const Furrow& furrow, int seed);
@@ -28,16 +27,12 @@ public:
     double shadowAt(Point place) const;
 
 private:
-    struct Cell {
-        double depth = 0;
-        double occlusion = 0;
-    };
-
-    int indexOf(double coordinate) const;
+    int cellOf(double coordinate) const;
+    Area cellsAround(Point centre, double reach) const;
 
     double _step;
-    int _side;
-    std::vector<Cell> _cells;
+    Plane<double> _depth;  ///< Cell (0, 0) lies on the nose bridge.
+    Plane<double> _occlusion;
 };
 
 }  // namespace vizlume
