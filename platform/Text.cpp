@@ -32,6 +32,8 @@ class Text : public Artwork {
 public:
     Text(std::string_view text, const TextStyle& style) : _size(style.size), _color(style.color) {
         QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+        // By the first letter: the dots that end an Arabic sentence belong on its left.
+        option.setTextDirection(Qt::LayoutDirectionAuto);
         option.setWrapMode(QTextOption::NoWrap);
         option.setUseDesignMetrics(true);
         QTextLayout layout(toQt(text), fontFor(style));

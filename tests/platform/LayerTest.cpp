@@ -131,6 +131,11 @@ TEST(Text, IsShapedAndHasOneHeightInEveryScript) {
     EXPECT_EQ(field("ที่").width(), field("ท").width()) << "marks stack on their letter";
     EXPECT_EQ(field("解析").width(), 2 * 48 + 4);
     EXPECT_EQ(field("ببببب").height(), field("Wait").height());
+    const auto hasTallInkFirst = [&](const char* text) {
+        return field(text).rasterised({0, 0, 24, 32}) != Bitmap(24, 32);
+    };
+    EXPECT_TRUE(hasTallInkFirst("Wait..."));
+    EXPECT_FALSE(hasTallInkFirst("لا...")) << "an Arabic line ends on the left";
     // Missing glyphs would all be the same box.
     for (const auto& [one, other] : {std::pair{"顔", "髪"}, {"얼", "굴"}, {"ก", "ข"}, {"ع", "ك"}, {"Ж", "Ю"}}) {
         EXPECT_NE(field(one).rasterised(kArea), field(other).rasterised(kArea)) << one;
