@@ -43,10 +43,6 @@ Subscription Clock::after(double delay, std::function<void()> call) {
     return start({delay, 0, Callback<>(std::move(call))});
 }
 
-Subscription Clock::every(double period, std::function<void()> call) {
-    return start({period, INFINITY, Callback<>(std::move(call))});
-}
-
 Subscription Clock::tween(double from, double to, double duration, Easing easing, std::function<void(double)> apply,
                           std::function<void()> done) {
     const double begin = now();
@@ -100,7 +96,7 @@ void Clock::runDue() {
 bool Clock::isBusy(double delay) const {
     return std::ranges::any_of(_timers, [delay](const auto& entry) {
         const Timer& timer = entry.second;
-        return timer.call.active() && std::isfinite(timer.end) && timer.interval <= delay;
+        return timer.call.active() && timer.interval <= delay;
     });
 }
 

@@ -29,7 +29,6 @@ public:
     LocalTime localTime(int secondsAhead = 0) const;
 
     Subscription after(double delay, std::function<void()> call);
-    Subscription every(double period, std::function<void()> call);
 
     /// Calls `apply` with values from `from` to exactly `to`, more often than the frames come, then `done`.
     Subscription tween(double from, double to, double duration, Easing easing, std::function<void(double)> apply,

@@ -72,8 +72,6 @@ public:
 
     bool visible() const { return _visible; }
     void setVisible(bool visible);
-    /// Visible, and so is every layer above it in the tree.
-    bool shown() const { return _visible && (!_parent || _parent->shown()); }
     double alpha() const { return _alpha; }
     /// Above 1 shows as 1.
     void setAlpha(double alpha) { change(_alpha, alpha); }

@@ -25,19 +25,19 @@ Path Path::rect(const Rect& r) {
     return path;
 }
 
-Path Path::roundRect(const Rect& r, const Corners& radii) {
+Path Path::roundRect(const Rect& r, double radius) {
+    radius = std::min({radius, r.width / 2, r.height / 2});
     Path path;
-    const auto turn = [&](Point corner, Point in, Point out, double radius) {
-        radius = std::min({radius, r.width / 2, r.height / 2});
+    const auto turn = [&](Point corner, Point in, Point out) {
         const Point start = corner - in * radius;
         const Point end = corner + out * radius;
         path._points.empty() ? path.moveTo(start) : path.lineTo(start);
         path.cubicTo(start + in * (radius * kArcHandle), end - out * (radius * kArcHandle), end);
     };
-    turn({r.x, r.y}, {0, -1}, {1, 0}, radii.topLeft);
-    turn({r.right(), r.y}, {1, 0}, {0, 1}, radii.topRight);
-    turn({r.right(), r.bottom()}, {0, 1}, {-1, 0}, radii.bottomRight);
-    turn({r.x, r.bottom()}, {-1, 0}, {0, -1}, radii.bottomLeft);
+    turn({r.x, r.y}, {0, -1}, {1, 0});
+    turn({r.right(), r.y}, {1, 0}, {0, 1});
+    turn({r.right(), r.bottom()}, {0, 1}, {-1, 0});
+    turn({r.x, r.bottom()}, {-1, 0}, {0, -1});
     path.close();
     return path;
 }

@@ -14,15 +14,10 @@ class Path {
 public:
     enum class Command { Move = 1, Line = 2, Cubic = 6, Close = 7 };
 
-    struct Corners {
-        double topLeft, topRight, bottomLeft, bottomRight;
-    };
-
     /// `data` holds x, y of exactly the points that the commands consume.
     static Path fromLists(std::vector<Command> commands, const std::vector<double>& data);
     static Path rect(const Rect& rect);
-    static Path roundRect(const Rect& rect, double radius) { return roundRect(rect, {radius, radius, radius, radius}); }
-    static Path roundRect(const Rect& rect, const Corners& radii);
+    static Path roundRect(const Rect& rect, double radius);
     /// A negative radius counts as positive.
     static Path circle(Point centre, double radius);
 

@@ -60,12 +60,11 @@ public:
         if (const auto keepAlive = _state; active()) keepAlive->function(arguments...);
     }
 
-    /// Makes the last call.
+    /// Makes the last call and lets go of what the function holds, which may be a whole photo.
     void finish(Arguments... arguments) const {
-        if (const auto keepAlive = _state; active()) {
-            keepAlive->active = false;
-            keepAlive->function(arguments...);
-        }
+        if (!active()) return;
+        _state->active = false;
+        std::exchange(_state->function, nullptr)(arguments...);
     }
 
     void cancel() const {

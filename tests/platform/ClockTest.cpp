@@ -29,16 +29,25 @@ TEST(Clock, TimersComeInOrderAndDieWithTheirSubscriptions) {
     Clock& clock = host.clock();
     std::vector<double> calls;
     const auto note = [&] { calls.push_back(clock.now()); };
-    Subscription repeating = clock.every(100, note);
+    Subscription late = clock.after(300, note);
+    const Subscription second = clock.after(200, note);
     const Subscription once = clock.after(150, note);
     static_cast<void>(clock.after(50, note));
     EXPECT_TRUE(clock.isBusy(150));
     EXPECT_FALSE(clock.isBusy(149));
     host.advance(250);
     EXPECT_FALSE(once.active());
-    repeating = {};
+    late = {};
     host.advance(250);
-    EXPECT_THAT(calls, ElementsAre(100, 150, 200));
+    EXPECT_THAT(calls, ElementsAre(150, 200));
+}
+
+TEST(Clock, ATimerThatHasRunLetsGoOfWhatItHeld) {
+    HeadlessHost host;
+    const auto photo = std::make_shared<int>();
+    const Subscription kept = host.clock().after(10, [photo] {});
+    host.advance(10);
+    EXPECT_EQ(photo.use_count(), 1);
 }
 
 TEST(Clock, FramesFollowTheRateAndAreNotMadeUpFor) {
