@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Color.h"
+#include "app/common/Global.h"
 
 namespace vizlume {
 
@@ -62,21 +62,21 @@ struct EditState {
     int valGageMakeupLipGloss = 0;
     int valGageMakeupLipliner = 0;
 
-    Rgb pickedColorFoundation = 0xFDD9C9;
-    Rgb pickedColorBlush = 0xDB3D7A;
-    Rgb pickedColorHighlight = 0xF6EFE9;
-    Rgb pickedColorContour = 0xDA9574;
-    Rgb pickedColorEyeShadowBase = 0x7BE0DC;
-    Rgb pickedColorEyeShadowPoint = 0xB23962;
-    Rgb pickedColorEyeShadowUnder = 0x6C4852;
-    Rgb pickedColorEyeLiner = 0x363531;
-    Rgb pickedColorEyeLashes = 0x000000;
-    Rgb pickedColorEyeBrows = 0x552620;
-    Rgb pickedColorLipstick = 0xCC0001;
-    Rgb pickedColorLipliner = 0xCC0001;
+    Rgb pickedColorFoundation = GlobalState::valPickedColorFoundationInit;
+    Rgb pickedColorBlush = GlobalState::valPickedColorBlushInit;
+    Rgb pickedColorHighlight = GlobalState::valPickedColorHighlightInit;
+    Rgb pickedColorContour = GlobalState::valPickedColorContourInit;
+    Rgb pickedColorEyeShadowBase = GlobalState::valPickedColorEyeShadowBaseInit;
+    Rgb pickedColorEyeShadowPoint = GlobalState::valPickedColorEyeShadowPointInit;
+    Rgb pickedColorEyeShadowUnder = GlobalState::valPickedColorEyeShadowUnderInit;
+    Rgb pickedColorEyeLiner = GlobalState::valPickedColorEyeLinerInit;
+    Rgb pickedColorEyeLashes = GlobalState::valPickedColorEyeLashesInit;
+    Rgb pickedColorEyeBrows = GlobalState::valPickedColorEyeBrowsInit;
+    Rgb pickedColorLipstick = GlobalState::valPickedColorLipstickInit;
+    Rgb pickedColorLipliner = GlobalState::valPickedColorLiplinerInit;
 
-    int pickedShapeIdxEyeLashes = 0;
-    int pickedShapeIdxEyeBrows = 0;
+    int pickedShapeIdxEyeLashes = GlobalState::valPickedShapeIdxEyeLashesInit;
+    int pickedShapeIdxEyeBrows = GlobalState::valPickedShapeIdxEyeBrowsInit;
 
     /// The accessory to show next: an item's image path, or "nothing_" and a kind.
     std::string curAccessoriesFilename;

@@ -53,6 +53,21 @@ struct GlobalState {
     static constexpr int IMGORGLENMAX = 1600;  ///< the longer side of the prepared photo
     static constexpr int valGageSimulationFaceChangeDone = 50;
 
+    static constexpr Rgb valPickedColorFoundationInit = 0xFDD9C9;
+    static constexpr Rgb valPickedColorBlushInit = 0xDB3D7A;
+    static constexpr Rgb valPickedColorHighlightInit = 0xF6EFE9;
+    static constexpr Rgb valPickedColorContourInit = 0xDA9574;
+    static constexpr Rgb valPickedColorEyeShadowBaseInit = 0x7BE0DC;
+    static constexpr Rgb valPickedColorEyeShadowPointInit = 0xB23962;
+    static constexpr Rgb valPickedColorEyeShadowUnderInit = 0x6C4852;
+    static constexpr Rgb valPickedColorEyeLinerInit = 0x363531;
+    static constexpr Rgb valPickedColorEyeLashesInit = 0x000000;
+    static constexpr Rgb valPickedColorEyeBrowsInit = 0x552620;
+    static constexpr Rgb valPickedColorLipstickInit = 0xCC0001;
+    static constexpr Rgb valPickedColorLiplinerInit = 0xCC0001;
+    static constexpr int valPickedShapeIdxEyeLashesInit = 0;
+    static constexpr int valPickedShapeIdxEyeBrowsInit = 0;
+
     static constexpr Rgb bottomMenuStartColor = 0xF3EAE9;
     static constexpr Rgb bottomMenuEndColor = 0xD0C8C8;
     static constexpr Rgb bottomMenuFontColor = 0x000000;

@@ -56,12 +56,14 @@ void Main::buildScreenTree() {
     _spBase = &_ed->screen().add<PBase>();
     auto overlay = std::make_unique<PWaitingAnalysing>(_ed->clock());
     _screens.spWaitingAnalysing = overlay.get();
+    auto bottomMenus = std::make_unique<PMenuBottomContena>(*_ed);
+    auto topMenu = std::make_unique<PMenuTop>(*_ed);
 
     // Back to front.
     _screens.spSim = &_spBase->add<PSim>(*_ed, *overlay);
-    _screens.spMenuTop = &_spBase->add<PMenuTop>(*_ed);
+    _screens.spMenuTop = &_spBase->addChild(std::move(topMenu));
     _screens.spMenuTop->setY(Global.adHeight);
-    _screens.spMenuBottomContena = &_spBase->add<PMenuBottomContena>(*_ed);
+    _screens.spMenuBottomContena = &_spBase->addChild(std::move(bottomMenus));
     _screens.spSelectModelHistory = &_spBase->add<PHistoryModel>(*_ed);
     _screens.spSavedImage = &_spBase->add<PSavedImage>(*_ed);
     _spBase->addChild(std::move(overlay)).setVisible(false);

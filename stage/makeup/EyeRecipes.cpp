@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "app/common/Helpers.h"
 #include "stage/makeup/Recipes.h"
 
 namespace vizlume {
@@ -33,8 +34,9 @@ TexturedMesh onLowerLids(const LidStrips& strips, std::string_view image) {
 /// A spot around a point of the iris that reaches the inner end of the socket and up to `top`.
 Spot lidSpot(const Easel& easel, Side side, int iris, int top) {
     const Point centre = whole(easel.at(onSide(side, iris)));
-    const double width = std::abs(whole((easel.x(onSide(side, kInnerSocket)) - centre.x) * 2));
-    return {centre, width, std::abs(whole((easel.y(onSide(side, top)) - centre.y) * 2)), width};
+    const double width = MyAbs::retInt((easel.x(onSide(side, kInnerSocket)) - centre.x) * 2);
+    const double height = MyAbs::retInt((easel.y(onSide(side, top)) - centre.y) * 2);
+    return {centre, width, height, width};
 }
 
 }  // namespace
@@ -65,8 +67,8 @@ void paintUnderEyeShadow(const Easel& easel) {
     for (const Side side : kSides) {
         const auto at = [&](int vertex) { return easel.at(onSide(side, vertex)); };
         const Point centre = whole(at(kLowerIris));
-        const double width = std::abs(whole(at(kTemple).x - at(kBesideInnerEyeCorner).x));
-        const double height = 2 * std::abs(whole(((at(kEyeBagTop).y + at(kEyeBagBottom).y) / 2 - centre.y) * 2));
+        const double width = MyAbs::retInt(at(kTemple).x - at(kBesideInnerEyeCorner).x);
+        const double height = 2.0 * MyAbs::retInt(((at(kEyeBagTop).y + at(kEyeBagBottom).y) / 2 - centre.y) * 2);
         paintSpot(layer, {centre, width, height, width}, easel.state.pickedColorEyeShadowUnder,
                   {{0, strength / 300.0}, {228, strength / 600.0}, {254, 0}});
     }
