@@ -7,9 +7,7 @@
 int main(int argc, char** argv) {
     using namespace vizlume;
     const Options options = optionsOrExit(Program::App, argc, argv);
-    const QApplication application(argc, argv);
-    QApplication::setApplicationName("vizlume");
-    QApplication::setApplicationDisplayName("Vizlume");
+    const std::unique_ptr<QApplication> application = makeApplication(argc, argv);
     const std::unique_ptr<Host> host = makeDesktopHost(options);
     const Main app(*host);
     return QApplication::exec();

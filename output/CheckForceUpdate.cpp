@@ -15,7 +15,10 @@ void CheckForceUpdate::check() {
 }
 
 void CheckForceUpdate::onAnswer(const HttpAnswer& answer) {
-    if (!answer) return _ed.reportWarning("@CheckForceUpdate", "onIoErrorEvent");
+    if (!answer) {
+        logLine("update check: " + answer.error());
+        return _ed.reportWarning("@CheckForceUpdate", "onIoErrorEvent");
+    }
     const Result<XmlElement> record = parseXml(*answer);
     if (!record) return logLine("the update check's answer is no XML: " + record.error());
     if (record->childText("flag") == "true") showUpdateAlert();

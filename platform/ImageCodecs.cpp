@@ -19,8 +19,10 @@ public:
         _buffer.setData(viewOf(bytes));
         _buffer.open(QIODevice::ReadOnly);
         setAutoDetectImageFormat(false);
+        const bool isJpeg = bytes.starts_with("\xFF\xD8");
+        if (!isJpeg && !bytes.starts_with("\x89PNG")) return;  // Without a device every reading fails quietly.
         setDevice(&_buffer);
-        setFormat(bytes.starts_with("\xFF\xD8") ? "jpeg" : "png");
+        setFormat(isJpeg ? "jpeg" : "png");
     }
     ~Reader() { setDevice(nullptr); }
 

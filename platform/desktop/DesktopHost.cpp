@@ -122,6 +122,20 @@ private:
 
 }  // namespace
 
+std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
+    // Qt would abort, with the advice to install the program again.
+    const QtMessageHandler usual = qInstallMessageHandler([](QtMsgType type, const auto&, const QString&) {
+        if (type != QtFatalMsg) return;
+        logLine("no window can be opened: there is no display, or DISPLAY does not name it");
+        std::_Exit(1);
+    });
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(usual);
+    QApplication::setApplicationName("vizlume");
+    QApplication::setApplicationDisplayName("Vizlume");
+    return application;
+}
+
 std::unique_ptr<Host> makeDesktopHost(Options options) {
     const Options::Size size = options.size.value_or(sizeForMonitor());
     return std::make_unique<DesktopHost>(std::move(options), size);

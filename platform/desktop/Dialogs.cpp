@@ -3,11 +3,18 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 
 #include "platform/Files.h"
 #include "platform/qt/Conversions.h"
 
 namespace vizlume {
+namespace {
+
+constexpr std::chrono::milliseconds kExposureCheckPeriod{200};
+
+}  // namespace
 
 Subscription MessageBoxAlerts::show(const Alert& alert, std::function<void(int)> pressed) {
     _queue.emplace_back(alert, std::move(pressed));
@@ -16,6 +23,10 @@ Subscription MessageBoxAlerts::show(const Alert& alert, std::function<void(int)>
 }
 
 void MessageBoxAlerts::openFirst() {
+    // Before the window has its place on the monitor, or while it is minimised, the box would stand alone somewhere.
+    if (!_window.windowHandle()->isExposed()) {
+        return QTimer::singleShot(kExposureCheckPeriod, &_window, [this] { openFirst(); });
+    }
     const Alert& alert = _queue.front().first;
     auto* box = new QMessageBox(QMessageBox::NoIcon, toQt(alert.title), toQt(alert.message), {}, &_window);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -46,9 +57,11 @@ Subscription DialogPictureSource::open(Listener listener) {
 }
 
 void FilePicker::openDialog(QWidget& window, Callback<const Outcome&> done) {
-    auto* dialog = new QFileDialog(&window, {}, _directory, "JPEG, PNG (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)");
+    const QString directory = QFileInfo(_directory).isDir() ? _directory : QDir::homePath();
+    auto* dialog = new QFileDialog(&window, {}, directory, "JPEG, PNG (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)");
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setOption(QFileDialog::ReadOnly);
     QObject::connect(dialog, &QDialog::finished, dialog, [this, dialog, done](int result) {
         if (result != QDialog::Accepted || dialog->selectedFiles().empty()) return done.finish(std::nullopt);
         const QString path = dialog->selectedFiles().first();

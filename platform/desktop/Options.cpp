@@ -41,6 +41,13 @@ bool takeSize(Options& options, const std::string& value) {
     return width >= kSmallestSide && width <= height && height <= std::min(kLargestSide, 4 * width);
 }
 
+/// Also in the form that the system's locales have, "zh_CN".
+bool takeLanguage(Options& options, const std::string& value) {
+    options.language = value;
+    std::ranges::replace(options.language, '_', '-');
+    return matches(options.language, "[A-Za-z]+(-\\w+)*");
+}
+
 bool takeService(Options& options, const std::string& value) {
     options.settings.serviceRoot = value.ends_with('/') ? value : value + '/';
     return isSafeUrl(value) && value.find_first_of("?#") == value.npos;
@@ -66,10 +73,7 @@ bool takeId(Options& options, const std::string& value) {
 
 const Option kOptions[] = {
     {"--size", "WxH", "the screen's size in pixels: upright, 200 to 8192 a side", takeSize},
-    {"--lang", "TAG", "a language tag such as de or zh-Hans, in place of the system's",
-     [](Options& options, const std::string& value) {
-         return matches(options.language = value, "[A-Za-z]+([-_]\\w+)*");
-     }},
+    {"--lang", "TAG", "a language tag such as de or zh-Hans, in place of the system's", takeLanguage},
     {"--home", "DIR", "a directory for storage/, cache/ and pictures/, in place of the user's",
      [](Options& options, const std::string& value) { return !(options.home = value).empty() && !fileExists(value); }},
     {"--service", "URL", "an HTTPS address (HTTP only on this machine), in place of the local service", takeService},

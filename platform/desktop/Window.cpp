@@ -1,5 +1,6 @@
 #include "platform/desktop/Window.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -15,6 +16,7 @@ constexpr double kPinchPerNotch = 1.2;
 }  // namespace
 
 Window::Window(Screen& screen) : _screen(screen) {
+    setWindowTitle(QGuiApplication::applicationDisplayName());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_AcceptTouchEvents);
     resize(QSize(screen.pixelWidth(), screen.pixelHeight()) / devicePixelRatioF());

@@ -1,5 +1,6 @@
 #include "platform/qt/NetworkHttp.h"
 
+#include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
@@ -18,8 +19,8 @@ HttpAnswer answerOf(QNetworkReply& reply) {
     switch (reply.error()) {
         case QNetworkReply::NoError: return reply.readAll().toStdString();
         case QNetworkReply::OperationCanceledError: return Failure{"the answer is too slow or too large"};
-        case QNetworkReply::SslHandshakeFailedError: return Failure{"the host's certificate is not trusted"};
-        default: return Failure{"network error " + std::to_string(reply.error())};
+        case QNetworkReply::SslHandshakeFailedError: return Failure{"the host has no trusted certificate"};
+        default: return Failure{QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply.error())};
     }
 }
 

@@ -9,7 +9,7 @@ using Arguments = std::vector<std::string>;
 
 TEST(Options, AreReadFromTheCommandLineAndTheEnvironment) {
     setenv("VIZLUME_AP_KEY", "abcdefg", 1);
-    const auto options = parseOptions(Program::Driver, Arguments{"--size", "600x900", "--lang", "zh-Hans", "--service",
+    const auto options = parseOptions(Program::Driver, Arguments{"--size", "600x900", "--lang", "zh_Hans", "--service",
                                                                  "https://example.org", "--seed", "9"});
     unsetenv("VIZLUME_AP_KEY");
     ASSERT_TRUE(options) << options.error();
