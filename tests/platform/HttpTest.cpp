@@ -1,65 +1,31 @@
-#include <QProcess>
-#include <QSslKey>
-#include <QSslServer>
-#include <QTemporaryDir>
-
 #include <gmock/gmock.h>
 
 #include "platform/headless/ScriptedServices.h"
+#include "tests/support/CannedServer.h"
 
 namespace vizlume {
 namespace {
 
 using testing::HasSubstr;
 
-/// Answers every request with the same bytes, or stalls when there are none. Gives its address without the scheme.
-std::string serve(QTcpServer& server, const QByteArray& answer) {
-    QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, [&server, answer] {
-        QTcpSocket* socket = server.nextPendingConnection();
-        QObject::connect(socket, &QTcpSocket::readyRead, [=] {
-            if (answer.isEmpty()) return;
-            socket->readAll();
-            socket->write(answer);
-            socket->disconnectFromHost();
-        });
-    });
-    server.listen(QHostAddress::LocalHost);
-    return "127.0.0.1:" + std::to_string(server.serverPort()) + "/?ap_key=secret";
-}
-
 const QByteArray kGoodAnswer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhi";
 
 TEST(Http, OnlyAWholeSuccessfulAnswerCounts) {
-    QTcpServer good;
-    EXPECT_EQ(*ScriptedHttp::fetch({"http://" + serve(good, kGoodAnswer)}), "hi");
+    EXPECT_EQ(*ScriptedHttp::fetch({CannedServer(kGoodAnswer).url()}), "hi");
 
     for (const char* answer : {"HTTP/1.1 500 Oops\r\nContent-Length: 2\r\n\r\nhi",
                                "HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:1/\r\nContent-Length: 0\r\n\r\n",
                                "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhi", ""}) {
-        QTcpServer server;
-        const HttpAnswer result = ScriptedHttp::fetch({"http://" + serve(server, answer)}, 500);
+        const CannedServer server(answer);
+        const HttpAnswer result = ScriptedHttp::fetch({server.url() + "?ap_key=secret"}, 500);
         ASSERT_FALSE(result) << answer;
         EXPECT_THAT(result.error(), Not(HasSubstr("secret")));
     }
 }
 
 TEST(Http, AnUntrustedCertificateIsRefused) {
-    const QTemporaryDir directory;
-    QFile pem(directory.filePath("self-signed.pem"));
-    ASSERT_EQ(QProcess::execute("openssl", QStringList{"req", "-x509", "-newkey", "ec", "-pkeyopt",
-                                                       "ec_paramgen_curve:P-256", "-nodes", "-subj", "/CN=127.0.0.1",
-                                                       "-keyout", pem.fileName(), "-out", pem.fileName()}),
-              0);
-    ASSERT_TRUE(pem.open(QIODevice::ReadOnly));
-    const QByteArray keyAndCertificate = pem.readAll();
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setLocalCertificate(QSslCertificate(keyAndCertificate));
-    tls.setPrivateKey(QSslKey(keyAndCertificate, QSsl::Ec));
-    QSslServer server;
-    server.setSslConfiguration(tls);
-    const HttpRequest request{"https://" + serve(server, kGoodAnswer)};
-
-    const HttpAnswer refused = ScriptedHttp::fetch(request);
+    const CannedServer server(kGoodAnswer, CannedServer::Security::SelfSigned);
+    const HttpAnswer refused = ScriptedHttp::fetch({server.url()});
     ASSERT_FALSE(refused);
     EXPECT_THAT(refused.error(), HasSubstr("certificate"));
 }

@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 #include "platform/Files.h"
 #include "tests/app/frame/App.h"
+#include "tests/support/CannedServer.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/Jpeg.h"
 
@@ -83,6 +84,16 @@ TEST_F(Intake, ATurnedPhotographIsDetectedUpright) {
     EXPECT_THAT(filesIn("storage"), SizeIs(9));
 }
 
+TEST_F(Intake, APhotographOfFiftyMegapixelsIsReducedAndComesAlive) {
+    useRealService();
+    setup.ios = true;
+    launch();
+    pickPhoto(encodeJpeg(decodeImage(photograph)->resized(6600, 7734)));
+    EXPECT_THAT(takeAlerts(), IsEmpty());
+    EXPECT_NEAR(stage().model()->faceLength, 500, 70) << "at a height of 1600";
+    EXPECT_THAT(host().statusBar()->styles, ElementsAre(2, 2)) << "light at the start, and again after the picker";
+}
+
 TEST_F(Intake, TheCameraAsksForPermissionExceptOnIos) {
     const std::tuple<bool, Permission, bool> cases[] = {{true, Permission::WillRefuse, true},
                                                         {false, Permission::WillGrant, true},
@@ -137,6 +148,29 @@ TEST_F(Intake, AFailedDetectionAlertsAndChangesNothing) {
     EXPECT_THAT(reports, Contains("event Main|onComplete_ipPhotoSelect|Failed").Times(std::size(cases)));
     EXPECT_THAT(reports, IsSupersetOf({"fatal ERROR @RequestFaceDetect msg=不正なアクセス(URLパラメータが不正)\u3000",
                                        "exception WARN @RequestFaceDetect msg=onIoErrorEvent_Network"}));
+}
+
+TEST_F(Intake, AnErrorStatusAStalledHostAndAnUntrustedOneAreNetworkErrors) {
+    launch();
+    pickPhoto(portrait);
+    const Bitmap photo = modelPhoto();
+    const auto files = filesIn("storage");
+    // Each answer holds a good face, which must not be taken.
+    const auto answer = [&](const std::string& status) {
+        const std::string record = face.toXml();
+        return QByteArray::fromStdString("HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(record.size()) +
+                                         "\r\n\r\n" + record);
+    };
+    const CannedServer servers[] = {CannedServer(answer("503 Busy")), CannedServer(""),
+                                    CannedServer(answer("200 OK"), CannedServer::Security::SelfSigned)};
+    host().http().server = [](const HttpRequest& request) { return ScriptedHttp::fetch(request, 1000); };
+    for (const CannedServer& server : servers) {
+        Global.myDomain = server.url();
+        pickPhoto(portrait);
+        EXPECT_THAT(takeAlerts(), ElementsAre(Lang.txtNetworkError, Lang.strFailureFaceDetect)) << server.url();
+        EXPECT_EQ(modelPhoto(), photo);
+        EXPECT_EQ(filesIn("storage"), files);
+    }
 }
 
 TEST_F(Intake, PickerTroubleIsSilentOrAnInternalError) {
