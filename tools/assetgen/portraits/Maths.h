@@ -27,6 +27,7 @@ inline Vec onSide(Vec v, double side) {
 inline Vec heading(double degrees) {
     return {std::cos(degrees * kDegree), std::sin(degrees * kDegree)};
 }
+
 /// The smaller value, with the corner between the two rounded over about `blend`.
 inline double softMin(double a, double b, double blend) {
     const double overlap = std::max(blend - std::abs(a - b), 0.0) / blend;
