@@ -3,6 +3,8 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/Numbers.h"
+
 namespace vizlume {
 
 // x grows to the right and y downwards, so a positive angle turns clockwise on the screen.
@@ -19,6 +21,16 @@ struct Point {
     double length() const { return std::hypot(x, y); }
     bool isFinite() const { return std::isfinite(x) && std::isfinite(y); }
 };
+
+/// Cuts both coordinates toward zero.
+constexpr Point whole(Point point) {
+    return {whole(point.x), whole(point.y)};
+}
+
+/// Positive when `b` points clockwise of `a`; twice the area of the triangle that the two span.
+constexpr double cross(Point a, Point b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 /// A rectangle of whole pixels.
 struct PixelRect {

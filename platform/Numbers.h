@@ -17,6 +17,11 @@ constexpr int toInt(double value) {
     return static_cast<int>(value);
 }
 
+/// As `toInt`, for a value that is used on as a real.
+constexpr double whole(double value) {
+    return toInt(value);
+}
+
 constexpr double toRadians(double degrees) {
     return degrees * std::numbers::pi / 180;
 }

@@ -11,10 +11,6 @@ namespace {
 /// How far from a triangle, in pixels of the image, smoothing may still pick up ink.
 constexpr double kSamplingReach = 2;
 
-double cross(Point a, Point b) {
-    return a.x * b.y - a.y * b.x;
-}
-
 /// Whether a pixel in or next to the triangle is not transparent.
 bool showsInk(const Bitmap& image, std::array<Point, 3> corners) {
     if (cross(corners[1] - corners[0], corners[2] - corners[0]) < 0) std::swap(corners[1], corners[2]);

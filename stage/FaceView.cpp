@@ -12,10 +12,6 @@ namespace {
 
 constexpr double kCloseUpFactor = 1.7;
 
-Point whole(Point point) {
-    return {double(toInt(point.x)), double(toInt(point.y))};
-}
-
 }  // namespace
 
 int FaceView::MODEL_FACE_LENGTH() {

@@ -29,8 +29,8 @@ public:
           _yaw(toRadians(turn.theta)),
           _pitch(toRadians(turn.zenith)),
           _roll(Matrix::rotation(toRadians(turn.phi))),
-          _rollCentre{std::trunc(pose.point(kBetweenBrows).x), std::trunc(pose.point(kUnderChin).y)},
-          _radius(std::trunc(pose.faceLength() / 2)) {}
+          _rollCentre(whole({pose.point(kBetweenBrows).x, pose.point(kUnderChin).y})),
+          _radius(whole(pose.faceLength() / 2)) {}
 
     void moveRing(int vertex, RingWeights weights) {
         const double facing = verticalFacing(vertex);

@@ -9,14 +9,6 @@
 
 namespace vizlume {
 
-/// Rounds toward zero. The recipes place and size their shapes in whole pixels.
-constexpr double whole(double value) {
-    return toInt(value);
-}
-constexpr Point whole(Point point) {
-    return {whole(point.x), whole(point.y)};
-}
-
 /// What a recipe reads and where it paints: always in photo pixels, on the face at rest. It borrows all three.
 struct Easel {
     const EditState& state;

@@ -31,7 +31,6 @@ double sample(const Bitmap& texture, Point uv, int index) {
 
 /// The plain way: the barycentric coordinates of every pixel's centre, all in reals.
 double referenceChannel(const TexturedMesh& triangle, Pixel below, Point centre, int index) {
-    const auto cross = [](Point a, Point b) { return a.x * b.y - a.y * b.x; };
     const auto corner = [&](int i) { return triangle.position(i % 3); };
     Point uv;
     for (int i = 0; i < 3; ++i) {
