@@ -19,7 +19,7 @@ int titleColumn() {
 }  // namespace
 
 GageBar::GageBar(ED& ed, const Settings& settings)
-    : GageControl(ed, *settings.gage, settings.range, titleColumn() + kEndLabelRoom, Global.stageWidth * 2 / 5.0) {
+    : GageControl(ed, *settings.gage, titleColumn() + kEndLabelRoom, Global.stageWidth * 2 / 5.0) {
     const LabelSizes sizes = labelSizes();
     if (settings.title) {
         addTitle(Lang.*settings.title, {Global.fontDefault, sizes.gageTitle, Global.bottomMenuFontColor},

@@ -10,7 +10,6 @@ class GageBar : public GageControl {
 public:
     struct Settings {
         const Gage* gage;
-        Range range;
         LangId title = nullptr;
         std::string_view barLabelL = {};  ///< The end labels are the same in every language.
         std::string_view barLabelR = {};

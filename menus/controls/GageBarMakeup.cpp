@@ -19,7 +19,7 @@ int buttonColumn() {
 }  // namespace
 
 GageBarMakeup::GageBarMakeup(ED& ed, const Gage& gage, std::string_view title)
-    : GageControl(ed, gage, {0, 100}, buttonColumn() + 60, Global.stageWidth * 2 / 7.0) {
+    : GageControl(ed, gage, buttonColumn() + 60, Global.stageWidth * 2 / 7.0) {
     // A bar without a colour keeps the button's place, so that the titles line up.
     int left = buttonColumn() - kGap;
     if (gage.color) {

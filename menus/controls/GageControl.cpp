@@ -18,10 +18,9 @@ constexpr int kCommitFrame = Global.normalFlameRate - 4;
 
 }  // namespace
 
-GageControl::GageControl(ED& ed, const Gage& gage, Range range, int trackX, double trackLength)
+GageControl::GageControl(ED& ed, const Gage& gage, int trackX, double trackLength)
     : _ed(ed),
       _gage(gage),
-      _range(range),
       _trackLength(trackLength),
       _track(add()),
       _rail(_track.add()),
@@ -64,11 +63,11 @@ void GageControl::addReset(double x, std::function<void()> tapped) {
 }
 
 double GageControl::offsetOf(double value) const {
-    return (value - _range.minValue) / (_range.maxValue - _range.minValue) * _trackLength;
+    return (value - range().minValue) / (range().maxValue - range().minValue) * _trackLength;
 }
 
 int GageControl::thumbValue() const {
-    const double value = _thumb.x() / _trackLength * (_range.maxValue - _range.minValue) + _range.minValue;
+    const double value = _thumb.x() / _trackLength * (range().maxValue - range().minValue) + range().minValue;
     // A thumb that was set to 70 and is only touched must not come back as 69.999...
     return toInt(value + std::copysign(1e-9, value));
 }

@@ -13,20 +13,15 @@ public:
     /// Of the part of the thumb that shows.
     static constexpr double kDotRadius = 12;
 
-    struct Range {
-        int minValue;
-        int maxValue;
-    };
-
     const Gage& gage() const { return _gage; }
-    const Range& range() const { return _range; }
+    const Gage::Range& range() const { return _gage.range; }
 
     // In stage coordinates.
     Point thumbPoint() const { return _thumb.toStage({}); }
     Point pointOf(double value) const { return _track.toStage({offsetOf(value), 0}); }
 
 protected:
-    GageControl(ED& ed, const Gage& gage, Range range, int trackX, double trackLength);
+    GageControl(ED& ed, const Gage& gage, int trackX, double trackLength);
 
     /// Ends a drag, moves the thumb to `value` and commits exactly that.
     void set(int value);
@@ -51,7 +46,6 @@ private:
     void commit(int value);
 
     const Gage& _gage;
-    Range _range;
     double _trackLength;
     Layer& _track;  ///< Its origin is the middle of the track's left end.
     Layer& _rail;

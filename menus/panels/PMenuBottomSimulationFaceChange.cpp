@@ -37,7 +37,7 @@ PMenuBottomSimulationFaceChange::PMenuBottomSimulationFaceChange(ED& ed)
     _press.watch(_spExchangeFace);
     _press.watch(change);
 
-    _spBar_ChangeFace = &addBar({.gage = &gageBarNameSimulationChangeFace, .range = {0, 100}, .isNeedReset = false});
+    _spBar_ChangeFace = &addBar({.gage = &gageBarNameSimulationChangeFace, .isNeedReset = false});
     centreIn(*_spBar_ChangeFace, frame());
 }
 

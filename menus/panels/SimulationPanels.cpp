@@ -7,87 +7,83 @@
 namespace vizlume {
 namespace {
 
-constexpr GageBar::Range kUpTo100{0, 100};
-constexpr GageBar::Range kAround50{-50, 50};
-constexpr GageBar::Range kAround100{-100, 100};
-
 // clang-format off
 constexpr GageBar::Settings kRaceBars[]{
-    {&gageBarNameSimulationRaceAfrican, kUpTo100,
+    {&gageBarNameSimulationRaceAfrican,
      &LangTexts::strGageTitleSimulationRaceAfrican, "low", "high"},
-    {&gageBarNameSimulationRaceAsian, kUpTo100,
+    {&gageBarNameSimulationRaceAsian,
      &LangTexts::strGageTitleSimulationRaceAsian, "low", "high"},
-    {&gageBarNameSimulationRaceCaucasian, kUpTo100,
+    {&gageBarNameSimulationRaceCaucasian,
      &LangTexts::strGageTitleSimulationRaceCaucasian, "low", "high"},
 };
 constexpr GageBar::Settings kAgingBars[]{
-    {&gageBarNameSimulationAging, kAround100,
+    {&gageBarNameSimulationAging,
      &LangTexts::strGageTitleSimulationAging, "young", "old"},
 };
 constexpr GageBar::Settings kEyesBars[]{
-    {&gageBarNameSimulationSurgeryEyesHeightOuter, kAround50,
+    {&gageBarNameSimulationSurgeryEyesHeightOuter,
      &LangTexts::strGageTitleSimulationSurgeryEyesHeightOuter, "slanted", "droopy"},
-    {&gageBarNameSimulationSurgeryEyesSize, kAround50,
+    {&gageBarNameSimulationSurgeryEyesSize,
      &LangTexts::strGageTitleSimulationSurgeryEyesSize, "small", "large"},
-    {&gageBarNameSimulationSurgeryNoseRidgeWidth, kAround50,
+    {&gageBarNameSimulationSurgeryNoseRidgeWidth,
      &LangTexts::strGageTitleSimulationSurgeryNoseRidgeWidth, "low", "high"},
-    {&gageBarNameSimulationSurgeryEyesWidth, kAround50,
+    {&gageBarNameSimulationSurgeryEyesWidth,
      &LangTexts::strGageTitleSimulationSurgeryEyesWidth, "close", "wide"},
-    {&gageBarNameSimulationSurgeryEyesHeight, kAround50,
+    {&gageBarNameSimulationSurgeryEyesHeight,
      &LangTexts::strGageTitleSimulationSurgeryEyesHeight, "down", "up"},
-    {&gageBarNameSimulationSurgeryEyesAsian, kUpTo100,
+    {&gageBarNameSimulationSurgeryEyesAsian,
      &LangTexts::strGageTitleSimulationSurgeryEyesAsian, "low", "high"},
-    {&gageBarNameSimulationSurgeryEyesFutae, kUpTo100,
+    {&gageBarNameSimulationSurgeryEyesFutae,
      &LangTexts::strGageTitleSimulationSurgeryEyesFutae, "weak", "strong"},
-    {&gageBarNameSimulationSurgeryEyesEyeBags, kAround50,
+    {&gageBarNameSimulationSurgeryEyesEyeBags,
      &LangTexts::strGageTitleSimulationSurgeryEyesEyeBags, "weak", "strong"},
 };
 constexpr GageBar::Settings kLipsBars[]{
-    {&gageBarNameSimulationSurgeryMouthSmile, kAround50,
+    {&gageBarNameSimulationSurgeryMouthSmile,
      &LangTexts::strGageTitleSimulationSurgeryMouthSmile, "down", "up"},
-    {&gageBarNameSimulationSurgeryMouthSize, kAround50,
+    {&gageBarNameSimulationSurgeryMouthSize,
      &LangTexts::strGageTitleSimulationSurgeryMouthSize, "thin", "thick"},
-    {&gageBarNameSimulationSurgeryMouthWidth, kAround50,
+    {&gageBarNameSimulationSurgeryMouthWidth,
      &LangTexts::strGageTitleSimulationSurgeryMouthWidth, "narrow", "wide"},
-    {&gageBarNameSimulationSurgeryMouthHeight, kAround50,
+    {&gageBarNameSimulationSurgeryMouthHeight,
      &LangTexts::strGageTitleSimulationSurgeryMouthHeight, "down", "up"},
 };
 constexpr GageBar::Settings kNoseBars[]{
-    {&gageBarNameSimulationSurgeryNoseTipHeight, kAround50,
+    {&gageBarNameSimulationSurgeryNoseTipHeight,
      &LangTexts::strGageTitleSimulationSurgeryNoseTipHeight, "down", "up"},
-    {&gageBarNameSimulationSurgeryNoseWidth, kAround50,
+    {&gageBarNameSimulationSurgeryNoseWidth,
      &LangTexts::strGageTitleSimulationSurgeryNoseWidth, "narrow", "wide"},
-    {&gageBarNameSimulationSurgeryNoseBridgeThickness, kAround50,
+    {&gageBarNameSimulationSurgeryNoseBridgeThickness,
      &LangTexts::strGageTitleSimulationSurgeryNoseBridgeThickness, "narrow", "wide"},
-    {&gageBarNameSimulationSurgeryNoseFleshFull, kAround50,
+    {&gageBarNameSimulationSurgeryNoseFleshFull,
      &LangTexts::strGageTitleSimulationSurgeryNoseFleshFull, "small", "large"},
-    {&gageBarNameSimulationSurgeryNoseSize, kAround50,
+    {&gageBarNameSimulationSurgeryNoseSize,
      &LangTexts::strGageTitleSimulationSurgeryNoseSize, "small", "large"},
-    {&gageBarNameSimulationSurgeryNoseHeight, kAround50,
+    {&gageBarNameSimulationSurgeryNoseHeight,
      &LangTexts::strGageTitleSimulationSurgeryNoseHeight, "down", "up"},
 };
 constexpr GageBar::Settings kContourBars[]{
-    {&gageBarNameSimulationSurgeryFaceFull, kAround50,
+    {&gageBarNameSimulationSurgeryFaceFull,
      &LangTexts::strGageTitleSimulationSurgeryFaceFull, "slim", "fat"},
-    {&gageBarNameSimulationSurgeryFaceLong, kAround50,
+    {&gageBarNameSimulationSurgeryFaceLong,
      &LangTexts::strGageTitleSimulationSurgeryFaceLong, "short", "long"},
-    {&gageBarNameSimulationSurgeryFaceRound, kAround50,
+    {&gageBarNameSimulationSurgeryFaceRound,
      &LangTexts::strGageTitleSimulationSurgeryFaceRound, "thin", "round"},
-    {&gageBarNameSimulationSurgeryFaceSquare, kAround50,
+    {&gageBarNameSimulationSurgeryFaceSquare,
      &LangTexts::strGageTitleSimulationSurgeryFaceSquare, "sharp", "square"},
 };
 constexpr GageBar::Settings kEyebrowBars[]{
-    {&gageBarNameSimulationSurgeryBrow, kAround50,
+    {&gageBarNameSimulationSurgeryBrow,
      &LangTexts::strGageTitleSimulationSurgeryBrow, "down", "up"},
-    {&gageBarNameSimulationSurgeryBrowInner, kAround50,
+    {&gageBarNameSimulationSurgeryBrowInner,
      &LangTexts::strGageTitleSimulationSurgeryBrowInner, "down", "up"},
-    {&gageBarNameSimulationSurgeryBrowOuter, kAround50,
+    {&gageBarNameSimulationSurgeryBrowOuter,
      &LangTexts::strGageTitleSimulationSurgeryBrowOuter, "down", "up"},
-    {&gageBarNameSimulationSurgeryBrowArch, kAround50,
+    {&gageBarNameSimulationSurgeryBrowArch,
      &LangTexts::strGageTitleSimulationSurgeryBrowArch, "down", "up"},
-    {&gageBarNameSimulationSurgeryBrowWidth, kAround50,
+    {&gageBarNameSimulationSurgeryBrowWidth,
      &LangTexts::strGageTitleSimulationSurgeryBrowWidth, "short", "long"},
-    {&gageBarNameSimulationSurgeryBrowSqueeze, kAround50,
+    {&gageBarNameSimulationSurgeryBrowSqueeze,
      &LangTexts::strGageTitleSimulationSurgeryBrowSqueeze, "short", "long"},
 };
 // clang-format on
@@ -144,7 +140,7 @@ PMenuBottomSimulationGender::PMenuBottomSimulationGender(ED& ed) : SimulationPan
     Image& female = add<Image>(iconAsset("icon_genderTransferFemale"));
     placeCaptioned(female, Global.stageWidth - female.width() - 220, Lang.strIconMenuSimulationGoldenRatioFemale);
 
-    GageBar& bar = addBar({.gage = &gageBarNameSimulationGender, .range = kAround100, .resetPosXIntent = 150});
+    GageBar& bar = addBar({.gage = &gageBarNameSimulationGender, .resetPosXIntent = 150});
     centreIn(bar, frame());
     bar.setX(bar.x() - 60);
 }

@@ -1,79 +1,81 @@
 #include "stage/animation/SliderBlend.h"
 
+#include <algorithm>
+
 #include "platform/Numbers.h"
 
 namespace vizlume {
 namespace {
 
 constexpr MorphSlider kMorphSliders[] = {
-    {&EditState::valGageSimulationRaceAfrican, 100, {"SimulationRaceAfrican", 1, 1, 1}},
-    {&EditState::valGageSimulationRaceAsian, 100, {"SimulationRaceAsian", 1, 1, 1}},
-    {&EditState::valGageSimulationRaceCaucasian, 100, {"SimulationRaceCaucasian", 1.3, 1, 1}},
-    {&EditState::valGageSimulationGoldenRatio,
+    {&gageBarNameSimulationRaceAfrican, 100, {"SimulationRaceAfrican", 1, 1, 1}},
+    {&gageBarNameSimulationRaceAsian, 100, {"SimulationRaceAsian", 1, 1, 1}},
+    {&gageBarNameSimulationRaceCaucasian, 100, {"SimulationRaceCaucasian", 1.3, 1, 1}},
+    {&gageBarNameSimulationGoldenRatio,
      50,
      {"SimulationGoldenRatioFemale", 1, 0.8},
      {"SimulationGoldenRatioMale", 1, 0.8}},
-    {&EditState::valGageSimulationGender,
+    {&gageBarNameSimulationGender,
      50,
      {"SimulationGenderFemale", 1, 0.5, 1},
      {"SimulationGenderMale", 1, 0.5, 0.5}},
-    {&EditState::valGageSimulationAging, 50, {"SimulationAgingOld", 1, 0.8, 1}, {"SimulationAgingYoung", 1, 0.6, 0.5}},
-    {&EditState::valGageSimulationSurgeryEyesHeightOuter,
+    {&gageBarNameSimulationAging, 50, {"SimulationAgingOld", 1, 0.8, 1}, {"SimulationAgingYoung", 1, 0.6, 0.5}},
+    {&gageBarNameSimulationSurgeryEyesHeightOuter,
      50,
      {"SimulationEyesHeightOuterDown", 1, 1.2},
      {"SimulationEyesHeightOuterUp", 1 / 1.5, 1.1}},
-    {&EditState::valGageSimulationSurgeryEyesSize, 50, {"SimulationEyesSizeUp", 1.5}, {"SimulationEyesSizeDown", 1.5}},
-    {&EditState::valGageSimulationSurgeryEyesWidth, 50, {"SimulationEyesWidthUp", 2}, {"SimulationEyesWidthDown", 2}},
-    {&EditState::valGageSimulationSurgeryEyesHeight, 50, {"SimulationEyesHeightUp"}, {"SimulationEyesHeightDown"}},
-    {&EditState::valGageSimulationSurgeryEyesAsian, 100, {"SimulationEyesAsian"}},
-    {&EditState::valGageSimulationSurgeryMouthSmile, 100, {"SimulationMouthSmile"}},
-    {&EditState::valGageSimulationSurgeryMouthSize,
+    {&gageBarNameSimulationSurgeryEyesSize, 50, {"SimulationEyesSizeUp", 1.5}, {"SimulationEyesSizeDown", 1.5}},
+    {&gageBarNameSimulationSurgeryEyesWidth, 50, {"SimulationEyesWidthUp", 2}, {"SimulationEyesWidthDown", 2}},
+    {&gageBarNameSimulationSurgeryEyesHeight, 50, {"SimulationEyesHeightUp"}, {"SimulationEyesHeightDown"}},
+    {&gageBarNameSimulationSurgeryEyesAsian, 100, {"SimulationEyesAsian"}},
+    {&gageBarNameSimulationSurgeryMouthSmile, 100, {"SimulationMouthSmile"}},
+    {&gageBarNameSimulationSurgeryMouthSize,
      50,
      {"SimulationMouthSizeUp", 1.5},
      {"SimulationMouthSizeDown", 1.5}},
-    {&EditState::valGageSimulationSurgeryMouthWidth, 50, {"SimulationMouthWidthUp"}, {"SimulationMouthWidthDown"}},
-    {&EditState::valGageSimulationSurgeryMouthHeight, 50, {"SimulationMouthHeightUp"}, {"SimulationMouthHeightDown"}},
-    {&EditState::valGageSimulationSurgeryNoseTipHeight,
+    {&gageBarNameSimulationSurgeryMouthWidth, 50, {"SimulationMouthWidthUp"}, {"SimulationMouthWidthDown"}},
+    {&gageBarNameSimulationSurgeryMouthHeight, 50, {"SimulationMouthHeightUp"}, {"SimulationMouthHeightDown"}},
+    {&gageBarNameSimulationSurgeryNoseTipHeight,
      50,
      {"SimulationNoseTipHeightUp"},
      {"SimulationNoseTipHeightDown"}},
-    {&EditState::valGageSimulationSurgeryNoseWidth,
+    {&gageBarNameSimulationSurgeryNoseWidth,
      50,
      {"SimulationNoseWidthUp", 1.5},
      {"SimulationNoseWidthDown", 1 / 1.5, 0.8}},
-    {&EditState::valGageSimulationSurgeryNoseBridgeThickness,
+    {&gageBarNameSimulationSurgeryNoseBridgeThickness,
      50,
      {"SimulationNoseBridgeThicknessDown", -1},
      {"SimulationNoseBridgeThicknessUp", -1}},
-    {&EditState::valGageSimulationSurgeryNoseFleshFull,
+    {&gageBarNameSimulationSurgeryNoseFleshFull,
      50,
      {"SimulationNoseFleshFullUp"},
      {"SimulationNoseFleshFullDown"}},
-    {&EditState::valGageSimulationSurgeryNoseRidgeWidth,
+    {&gageBarNameSimulationSurgeryNoseRidgeWidth,
      50,
      {"SimulationNoseRidgeWidthUp"},
      {"SimulationNoseRidgeWidthDown"}},
-    {&EditState::valGageSimulationSurgeryNoseSize, 50, {"SimulationNoseSizeUp"}, {"SimulationNoseSizeDown"}},
-    {&EditState::valGageSimulationSurgeryNoseHeight, 50, {"SimulationNoseHeightUp"}, {"SimulationNoseHeightDown"}},
-    {&EditState::valGageSimulationSurgeryFaceFull, 50, {"SimulationFaceFull", 1.6}},
-    {&EditState::valGageSimulationSurgeryFaceLong, 50, {"SimulationFaceLongUp"}, {"SimulationFaceLongDown"}},
-    {&EditState::valGageSimulationSurgeryFaceRound, 50, {"SimulationFaceRound"}},
-    {&EditState::valGageSimulationSurgeryFaceSquare, 50, {"SimulationFaceSquare"}},
-    {&EditState::valGageSimulationSurgeryBrow, 50, {"SimulationBrowUp"}, {"SimulationBrowDown"}},
-    {&EditState::valGageSimulationSurgeryBrowInner, 50, {"SimulationBrowInnerUp"}, {"SimulationBrowInnerDown"}},
-    {&EditState::valGageSimulationSurgeryBrowOuter, 50, {"SimulationBrowOuterUp"}, {"SimulationBrowOuterDown"}},
-    {&EditState::valGageSimulationSurgeryBrowArch, 50, {"SimulationBrowArchUp"}, {"SimulationBrowArchDown"}},
-    {&EditState::valGageSimulationSurgeryBrowWidth,
+    {&gageBarNameSimulationSurgeryNoseSize, 50, {"SimulationNoseSizeUp"}, {"SimulationNoseSizeDown"}},
+    {&gageBarNameSimulationSurgeryNoseHeight, 50, {"SimulationNoseHeightUp"}, {"SimulationNoseHeightDown"}},
+    {&gageBarNameSimulationSurgeryFaceFull, 50, {"SimulationFaceFull", 1.6}},
+    {&gageBarNameSimulationSurgeryFaceLong, 50, {"SimulationFaceLongUp"}, {"SimulationFaceLongDown"}},
+    {&gageBarNameSimulationSurgeryFaceRound, 50, {"SimulationFaceRound"}},
+    {&gageBarNameSimulationSurgeryFaceSquare, 50, {"SimulationFaceSquare"}},
+    {&gageBarNameSimulationSurgeryBrow, 50, {"SimulationBrowUp"}, {"SimulationBrowDown"}},
+    {&gageBarNameSimulationSurgeryBrowInner, 50, {"SimulationBrowInnerUp"}, {"SimulationBrowInnerDown"}},
+    {&gageBarNameSimulationSurgeryBrowOuter, 50, {"SimulationBrowOuterUp"}, {"SimulationBrowOuterDown"}},
+    {&gageBarNameSimulationSurgeryBrowArch, 50, {"SimulationBrowArchUp"}, {"SimulationBrowArchDown"}},
+    {&gageBarNameSimulationSurgeryBrowWidth,
      50,
      {"SimulationBrowWidthUp", 1.5},
      {"SimulationBrowWidthDown", 1.5}},
-    {&EditState::valGageSimulationSurgeryBrowSqueeze, 50, {"SimulationBrowSqueeze", 1.5}},
+    {&gageBarNameSimulationSurgeryBrowSqueeze, 50, {"SimulationBrowSqueeze", 1.5}},
 };
 
 void addSlider(FacePose& sum, const MorphSlider& slider, int value, const MorphSet& morphs) {
-    const bool negative = value < 0 && !slider.negative.category.empty();
-    const MorphSlider::Part& part = negative ? slider.negative : slider.positive;
-    const double share = double(toInt(value * (negative ? -part.factor : part.factor))) / slider.unit;
+    const MorphSlider::Part& part = slider.partFor(value);
+    const int amount = &part == &slider.negative ? -value : value;
+    const double share = whole(amount * part.factor) / slider.unit;
     if (share != 0) sum.add(morphOf(morphs, part.category), share * part.weight, share * part.angleWeight);
 }
 
@@ -84,14 +86,16 @@ std::span<const MorphSlider> morphSliders() {
 }
 
 void SliderBlend::apply(FacePose& pose, const EditState& sliders, const MorphSet& morphs) {
-    std::vector<int> values;
-    for (const MorphSlider& slider : kMorphSliders) values.push_back(sliders.*slider.value);
-    if (values != _values) {
-        _values = std::move(values);
-        _sum = FacePose::zero();
-        for (const MorphSlider& slider : kMorphSliders) addSlider(_sum, slider, sliders.*slider.value, morphs);
+    const auto valueOf = [&](const MorphSlider& slider) { return sliders.*slider.gage->value; };
+    if (!std::ranges::equal(kMorphSliders, _hashMorphNeedPre, {}, valueOf)) {
+        _hashMorphNeedPre.clear();
+        _glossMorphNeed = FacePose::zero();
+        for (const MorphSlider& slider : kMorphSliders) {
+            _hashMorphNeedPre.push_back(valueOf(slider));
+            addSlider(_glossMorphNeed, slider, valueOf(slider), morphs);
+        }
     }
-    pose.add(_sum, 1, 1);
+    pose.add(_glossMorphNeed, 1, 1);
 }
 
 }  // namespace vizlume

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/common/EditState.h"
+#include "app/common/Gages.h"
 #include "stage/animation/MorphSet.h"
 
 namespace vizlume {
@@ -18,10 +18,12 @@ struct MorphSlider {
         double angleWeight = 0;  ///< of the surface angles
     };
 
-    int EditState::*value;
+    const Gage* gage;
     int unit;  ///< the value at which the weights hold
     Part positive;
     Part negative;  ///< Without one, a negative value subtracts the positive part.
+
+    const Part& partFor(int value) const { return value < 0 && !negative.category.empty() ? negative : positive; }
 };
 
 std::span<const MorphSlider> morphSliders();
@@ -33,8 +35,8 @@ public:
     void apply(FacePose& pose, const EditState& sliders, const MorphSet& morphs);
 
 private:
-    std::vector<int> _values;  ///< of morphSliders(), when the sum was made
-    FacePose _sum;
+    std::vector<int> _hashMorphNeedPre;  ///< the values of morphSliders() when the sum was made
+    FacePose _glossMorphNeed;            ///< the sum
 };
 
 }  // namespace vizlume

@@ -7,10 +7,6 @@
 namespace vizlume {
 namespace {
 
-/// In the order of kSpeakVowelKeys.
-constexpr std::string_view kVowelCategories[] = {"ExpressionsMouthA", "ExpressionsMouthI", "ExpressionsMouthU",
-                                                 "ExpressionsMouthE", "ExpressionsMouthO"};
-constexpr double kVowelWeight = 0.3;
 constexpr double kShortestSyllable = 0.3;  ///< seconds; the longest lasts twice as long
 constexpr int kFewestSyllables = 10;
 constexpr double kChanceToEnd = 0.1;

@@ -8,6 +8,11 @@
 
 namespace vizlume {
 
+/// In the order of kSpeakVowelKeys.
+constexpr std::string_view kVowelCategories[] = {"ExpressionsMouthA", "ExpressionsMouthI", "ExpressionsMouthU",
+                                                 "ExpressionsMouthE", "ExpressionsMouthO"};
+constexpr double kVowelWeight = 0.3;
+
 /// Moves the mouth through random syllables of one vowel each, until it ends by chance or is switched off. A vowel may
 /// outlast its syllable, so the vowels blend.
 class SpeechPlayer {

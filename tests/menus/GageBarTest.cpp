@@ -17,7 +17,7 @@ protected:
         lashes.setY(300);
     }
 
-    GageBar& aging = root.add<GageBar>(ed, GageBar::Settings{&gageBarNameSimulationAging, {-100, 100}});
+    GageBar& aging = root.add<GageBar>(ed, GageBar::Settings{&gageBarNameSimulationAging});
     GageBarMakeup& lashes = root.add<GageBarMakeup>(ed, gageBarNameMakeupEyeLashes, "Lashes");
     const std::string agingChanged = "Changed_Gage_gageBarNameSimulationAging";
     const std::string lashesChanged = "Changed_Gage_gageBarNameMakeupEyeLashes";

@@ -9,17 +9,16 @@
 #include "motion/MotionEye.h"
 #include "stage/animation/ExpressionPlayer.h"
 #include "stage/animation/SliderBlend.h"
+#include "stage/animation/SpeechPlayer.h"
 
 namespace vizlume {
 namespace {
 
-constexpr double kVowelWeight = 0.3;
-
 class MorphData : public testing::Test {
 protected:
-    FacePose slid(int EditState::*slider, int value) const {
+    FacePose slid(const Gage& gage, int value) const {
         EditState sliders;
-        sliders.*slider = value;
+        sliders.*gage.value = value;
         FacePose pose = model.rest;
         SliderBlend().apply(pose, sliders, morphs);
         return pose;
@@ -47,9 +46,8 @@ protected:
     std::vector<int> folded(const FacePose& pose) const {
         const std::vector<int>& corners = skinTriangles();
         const auto area = [&](const FacePose& shape, std::size_t first) {
-            const Point a = shape.point(corners[first + 1]) - shape.point(corners[first]);
-            const Point b = shape.point(corners[first + 2]) - shape.point(corners[first]);
-            return a.x * b.y - a.y * b.x;
+            const Point origin = shape.point(corners[first]);
+            return cross(shape.point(corners[first + 1]) - origin, shape.point(corners[first + 2]) - origin);
         };
         std::vector<int> triangles;
         for (std::size_t first = 0; first < corners.size(); first += 3) {
@@ -74,14 +72,10 @@ protected:
 
 TEST_F(MorphData, EverySliderEndShowsAndFoldsNextToNothing) {
     for (const MorphSlider& slider : morphSliders()) {
-        const std::string_view category = slider.positive.category;
-        std::vector<int> ends = {-50, 50};
-        if (category.starts_with("SimulationGoldenRatio")) continue;  // It has no bar.
-        if (category.starts_with("SimulationRace") || category == "SimulationEyesAsian") ends = {100};
-        if (category.starts_with("SimulationGender") || category.starts_with("SimulationAging")) ends = {-100, 100};
-        for (const int end : ends) {
-            SCOPED_TRACE(testing::Message() << category << " at " << end);
-            expectVisibleAndWhole(slid(slider.value, end));
+        for (const int end : {slider.gage->range.minValue, slider.gage->range.maxValue}) {
+            if (end == 0) continue;
+            SCOPED_TRACE(testing::Message() << slider.gage->name << " at " << end);
+            expectVisibleAndWhole(slid(*slider.gage, end));
         }
     }
 }
@@ -95,8 +89,7 @@ TEST_F(MorphData, EveryExpressionAndVowelShowsFoldsNextToNothingAndIsLikeNoOther
         // A wink is the smile of a nod with one eye shut.
         if (expression.label != &LangTexts::strIconMenuExpressionsWink) poses.emplace_back(expression.category, pose);
     }
-    for (const char vowel : std::string_view("AIUEO")) {
-        const std::string category = std::string("ExpressionsMouth") + vowel;
+    for (const std::string_view category : kVowelCategories) {
         SCOPED_TRACE(category);
         expectVisibleAndWhole(poses.emplace_back(category, morphed(category, kVowelWeight)).second);
     }
@@ -110,45 +103,44 @@ TEST_F(MorphData, EveryExpressionAndVowelShowsFoldsNextToNothingAndIsLikeNoOther
 TEST_F(MorphData, EverySliderMovesItsFeatureTheWayItsLabelsSay) {
     // At the upper end of the bar, the vertex on the left of the face moves this way, and back at the lower end.
     constexpr Point kUp{0, -1}, kDown{0, 1}, kOut{-1, 0}, kIn{1, 0};
-    using S = EditState;
     const struct {
-        int EditState::*slider;
+        const Gage& gage;
         int vertex;
         Point way;
     } cases[] = {
-        {&S::valGageSimulationGender, 363, kIn},
-        {&S::valGageSimulationAging, 375, kDown},
-        {&S::valGageSimulationSurgeryEyesHeightOuter, kOuterEyeCorner, kDown},
-        {&S::valGageSimulationSurgeryEyesSize, kOuterEyeCorner, kOut},
-        {&S::valGageSimulationSurgeryEyesWidth, kEyeCentre, kOut},
-        {&S::valGageSimulationSurgeryEyesHeight, kEyeCentre, kUp},
-        {&S::valGageSimulationSurgeryMouthSmile, kMouthCorner, kUp},
-        {&S::valGageSimulationSurgeryMouthSize, kLowerLipBottom, kDown},
-        {&S::valGageSimulationSurgeryMouthWidth, kMouthCorner, kOut},
-        {&S::valGageSimulationSurgeryMouthHeight, kUpperLipSeam, kUp},
-        {&S::valGageSimulationSurgeryNoseTipHeight, kNoseTip, kUp},
-        {&S::valGageSimulationSurgeryNoseWidth, kNoseWingRow.first, kOut},
-        {&S::valGageSimulationSurgeryNoseBridgeThickness, 262, kOut},
-        {&S::valGageSimulationSurgeryNoseFleshFull, 271, kOut},
-        {&S::valGageSimulationSurgeryNoseRidgeWidth, 254, kIn},
-        {&S::valGageSimulationSurgeryNoseSize, kNoseBase, kDown},
-        {&S::valGageSimulationSurgeryNoseHeight, kNoseBase, kUp},
-        {&S::valGageSimulationSurgeryFaceFull, 321, kOut},
-        {&S::valGageSimulationSurgeryFaceLong, kChin, kDown},
-        {&S::valGageSimulationSurgeryFaceRound, 297, kOut},
-        {&S::valGageSimulationSurgeryFaceSquare, 363, kOut},
-        {&S::valGageSimulationSurgeryBrow, kBrowRow[4], kUp},
-        {&S::valGageSimulationSurgeryBrowInner, kBrowRow.last, kUp},
-        {&S::valGageSimulationSurgeryBrowOuter, kBrowRow.first, kUp},
-        {&S::valGageSimulationSurgeryBrowArch, kBrowRow[3], kUp},
-        {&S::valGageSimulationSurgeryBrowWidth, kBrowRow.first, kOut},
-        {&S::valGageSimulationSurgeryBrowSqueeze, kBrowRow.last, kOut},
+        {gageBarNameSimulationGender, 363, kIn},
+        {gageBarNameSimulationAging, 375, kDown},
+        {gageBarNameSimulationSurgeryEyesHeightOuter, kOuterEyeCorner, kDown},
+        {gageBarNameSimulationSurgeryEyesSize, kOuterEyeCorner, kOut},
+        {gageBarNameSimulationSurgeryEyesWidth, kEyeCentre, kOut},
+        {gageBarNameSimulationSurgeryEyesHeight, kEyeCentre, kUp},
+        {gageBarNameSimulationSurgeryMouthSmile, kMouthCorner, kUp},
+        {gageBarNameSimulationSurgeryMouthSize, kLowerLipBottom, kDown},
+        {gageBarNameSimulationSurgeryMouthWidth, kMouthCorner, kOut},
+        {gageBarNameSimulationSurgeryMouthHeight, kUpperLipSeam, kUp},
+        {gageBarNameSimulationSurgeryNoseTipHeight, kNoseTip, kUp},
+        {gageBarNameSimulationSurgeryNoseWidth, kNoseWingRow.first, kOut},
+        {gageBarNameSimulationSurgeryNoseBridgeThickness, 262, kOut},
+        {gageBarNameSimulationSurgeryNoseFleshFull, 271, kOut},
+        {gageBarNameSimulationSurgeryNoseRidgeWidth, 254, kIn},
+        {gageBarNameSimulationSurgeryNoseSize, kNoseBase, kDown},
+        {gageBarNameSimulationSurgeryNoseHeight, kNoseBase, kUp},
+        {gageBarNameSimulationSurgeryFaceFull, 321, kOut},
+        {gageBarNameSimulationSurgeryFaceLong, kChin, kDown},
+        {gageBarNameSimulationSurgeryFaceRound, 297, kOut},
+        {gageBarNameSimulationSurgeryFaceSquare, 363, kOut},
+        {gageBarNameSimulationSurgeryBrow, kBrowRow[4], kUp},
+        {gageBarNameSimulationSurgeryBrowInner, kBrowRow.last, kUp},
+        {gageBarNameSimulationSurgeryBrowOuter, kBrowRow.first, kUp},
+        {gageBarNameSimulationSurgeryBrowArch, kBrowRow[3], kUp},
+        {gageBarNameSimulationSurgeryBrowWidth, kBrowRow.first, kOut},
+        {gageBarNameSimulationSurgeryBrowSqueeze, kBrowRow.last, kOut},
     };
-    for (const auto& [slider, vertex, way] : cases) {
+    for (const auto& [gage, vertex, way] : cases) {
         for (const int value : {-50, 50}) {
-            const Point move = (slid(slider, value).point(vertex) - model.point(vertex)) / model.faceLength;
+            const Point move = (slid(gage, value).point(vertex) - model.point(vertex)) / model.faceLength;
             const double along = (move.x * way.x + move.y * way.y) * (value > 0 ? 1 : -1);
-            EXPECT_GT(along, 0.005) << std::ranges::find(morphSliders(), slider, &MorphSlider::value)->positive.category
+            EXPECT_GT(along, 0.005) << gage.name
                                     << " at " << value;
         }
     }

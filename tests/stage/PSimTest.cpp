@@ -234,7 +234,7 @@ TEST_F(Stage, TakesAnyRecord) {
     fromBehind.angles = {0, 90, 1e18};
     for (const LandmarkRecord& record : {LandmarkRecord{}, onePoint, scattered, fromBehind}) {
         load(Bitmap(300, 200, kWhite), record);
-        for (const MorphSlider& slider : morphSliders()) ed.*slider.value = 50;
+        for (const MorphSlider& slider : morphSliders()) ed.*slider.gage->value = 50;
         stage.startFaceMotion();
         play(Lang.strIconMenuExpressionsScream);
         host.screen().pinch({500, 500}, 0.5);

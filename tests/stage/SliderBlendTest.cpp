@@ -62,7 +62,7 @@ TEST_F(Sliders, WeighTheirMorphs) {
 TEST_F(Sliders, AddUpAndBetweenThemUseEverySimulationMorph) {
     std::set<std::string> used;
     for (const int value : {50, -50}) {
-        for (const MorphSlider& slider : morphSliders()) state.*slider.value = value;
+        for (const MorphSlider& slider : morphSliders()) state.*slider.gage->value = value;
         const Weights weights = weightsIn(blended().positions, morphs);
         EXPECT_EQ(weights.size(), 32);
         for (const auto& [category, weight] : weights) used.insert(category);

@@ -46,10 +46,13 @@ void shootMakeupItems(Studio& studio) {
     for (const Gage* gage : kMakeupGages) {
         // Gloss shows only on lipstick.
         set(studio, gageBarNameMakeupLipstick, gage == &gageBarNameMakeupLipGloss ? 50 : 0);
-        shootItem(studio, *gage, 100);
+        shootItem(studio, *gage, gage->range.maxValue);
     }
-    shootItem(studio, gageBarNameSimulationSurgeryEyesFutae, 100);
-    for (const int end : {-50, 50}) shootItem(studio, gageBarNameSimulationSurgeryEyesEyeBags, end);
+    for (const Gage* gage : kPaintedGages) {
+        for (const int end : {gage->range.minValue, gage->range.maxValue}) {
+            if (end != 0) shootItem(studio, *gage, end);
+        }
+    }
 }
 
 void shootLashShapes(Studio& studio) {

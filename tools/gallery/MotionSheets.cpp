@@ -38,21 +38,12 @@ bool blinks(const PSim& stage) {
 }
 
 void shootSlider(Studio& studio, const MorphSlider& slider, int value) {
-    const bool negative = value < 0 && !slider.negative.category.empty();
-    const std::string_view category = (negative ? slider.negative : slider.positive).category;
-    studio.ed().*slider.value = value;
+    const std::string_view category = slider.partFor(value).category;
+    studio.ed().*slider.gage->value = value;
     studio.stage().changeAgingOldMaskTransparent();
     studio.shootNext(concat(category.substr(std::size("Simulation") - 1), " at ", std::to_string(value)));
-    studio.ed().*slider.value = 0;
+    studio.ed().*slider.gage->value = 0;
     studio.stage().changeAgingOldMaskTransparent();
-}
-
-/// The lower and the upper end of the slider's bar.
-std::array<int, 2> endsOf(const MorphSlider& slider) {
-    const std::string_view category = slider.positive.category;
-    if (category.starts_with("SimulationRace") || category == "SimulationEyesAsian") return {0, 100};
-    if (category.starts_with("SimulationGender") || category.starts_with("SimulationAging")) return {-100, 100};
-    return {-50, 50};
 }
 
 }  // namespace
@@ -68,7 +59,7 @@ void shootSliders(Studio& studio, std::initializer_list<std::string_view> famili
             return slider.positive.category.starts_with(concat("Simulation", family));
         };
         if (std::ranges::none_of(families, isOf)) continue;
-        for (const int end : endsOf(slider)) shootSlider(studio, slider, end);
+        for (const int end : {slider.gage->range.minValue, slider.gage->range.maxValue}) shootSlider(studio, slider, end);
     }
 }
 
