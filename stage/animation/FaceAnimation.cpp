@@ -30,10 +30,13 @@ void FaceAnimation::startMotion() {
 void FaceAnimation::advance(const FaceModel& model, const EditState& sliders, Point touchPoint) {
     _pose = model.rest;
     if (!Global.isCompareFlag) _sliders.apply(_pose, sliders, _morphs);
-    _expression.apply(_pose, _morphs);
+    if (_expression.plays()) {
+        _expression.apply(_pose, _morphs);
+        // The targets that shut the eyes overshoot, so that they shut large ones too.
+        stopLidsWhereTheyMeet(_pose.positions);
+    }
     if (_speech.beginsSyllable()) _expression.stop();
     _speech.apply(_pose, _morphs, _random);
-    stopLidsWhereTheyMeet(_pose.positions);
 
     // Read only now, because the envelopes above switch fix mode. An expression steers the head but not the eyes.
     const auto inFixMode = [](Point point) { return Global.isFixMode ? std::optional(point) : std::nullopt; };

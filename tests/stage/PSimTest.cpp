@@ -94,6 +94,13 @@ TEST_F(Stage, AtRestIsThePhotoItself) {
     EXPECT_TRUE(std::ranges::equal(shown.pixels(), expected.pixels(), alike));
 }
 
+TEST_F(Stage, LeavesLidsThatCrossInThePhotoWhereTheyAre) {
+    LandmarkRecord record = baseRecord();
+    for (const int upperLid : {37, 38}) record.points[upperLid].y = record.points[41].y + 30;
+    load(basePhoto(), record);
+    EXPECT_TRUE(atRest());
+}
+
 TEST_F(Stage, HasNoHoleWhateverTheFaceDoes) {
     load();
     const auto holes = [&] {
