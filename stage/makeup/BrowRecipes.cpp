@@ -13,13 +13,9 @@ constexpr std::string_view kBrowImages[] = {
     "eyebrow_m04", "eyebrow_m05", "eyebrow_m06", "eyebrow_m07", "eyebrow_m08",
 };
 
-PixelRect browBox(const Easel& easel) {
-    constexpr int kTopLeft = 163;
-    constexpr int kEyeLevel = 211;
-    const Point corner = easel.at(kTopLeft);
-    return {toInt(corner.x), toInt(corner.y), toInt(easel.x(mirror(kTopLeft)) - corner.x),
-            toInt(easel.y(kEyeLevel) - corner.y)};
-}
+// The vertices that bound the box around both brows.
+constexpr int kAboveBrowTail = 163;
+constexpr int kEyeLevel = 211;
 
 Path browCircle(const Easel& easel) {
     return Path::circle(easel.at(kBetweenBrows), easel.model.faceLength / 2.0);
@@ -71,7 +67,7 @@ void paintEyeBrows(const Easel& easel) {
     const int shape = easel.state.pickedShapeIdxEyeBrows;
     const Rgb color = easel.state.pickedColorEyeBrows;
     const FaceModel& model = easel.model;
-    const PixelRect box = browBox(easel);
+    const PixelRect box = easel.boxAcross(kAboveBrowTail, kAboveBrowTail, kEyeLevel);
 
     if (shape >= 1 && shape <= std::ssize(kBrowImages)) {
         oldBrows.fill(browCircle(easel), placedAt(box, browlessSkin(model, box)));

@@ -14,6 +14,10 @@ Drawing& emptied(Layer& layer) {
 
 }  // namespace
 
+PixelRect Easel::boxAcross(int left, int top, int bottom) const {
+    return {toInt(x(left)), toInt(y(top)), toInt(x(mirror(left)) - x(left)), toInt(y(bottom) - y(top))};
+}
+
 Path Easel::outline(std::string_view type) const {
     return DrawPath::getPath(model.rest.positions, type);
 }

@@ -19,6 +19,12 @@ struct Easel {
     Point between(int first, int second) const { return (at(first) + at(second)) / 2; }
     double x(int vertex) const { return at(vertex).x; }
     double y(int vertex) const { return at(vertex).y; }
+    /// `at` for one side of the face, taking the vertices of the left half.
+    auto half(Side side) const {
+        return [this, side](int leftVertex) { return at(onSide(side, leftVertex)); };
+    }
+    /// From the vertex `left` across to its mirror, and from the height of `top` down to that of `bottom`.
+    PixelRect boxAcross(int left, int top, int bottom) const;
     Path outline(std::string_view type) const;
 
     /// The drawing of a layer or of its mask, emptied.

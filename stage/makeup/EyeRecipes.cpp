@@ -65,7 +65,7 @@ void paintUnderEyeShadow(const Easel& easel) {
     mask.drawMesh(onLowerLids(easel.model.eyeShadow, "eyeShadowMaskB"));
 
     for (const Side side : kSides) {
-        const auto at = [&](int vertex) { return easel.at(onSide(side, vertex)); };
+        const auto at = easel.half(side);
         const Point centre = whole(at(kLowerIris));
         const double width = MyAbs::retInt(at(kTemple).x - at(kBesideInnerEyeCorner).x);
         const double height = 2.0 * MyAbs::retInt(((at(kEyeBagTop).y + at(kEyeBagBottom).y) / 2 - centre.y) * 2);

@@ -58,21 +58,21 @@ Spot tallSpot(Point centre, double width, double height, double angle = 0) {
 }
 
 Spot underEyeLight(const Easel& easel, Side side) {
-    const auto at = [&](int vertex) { return easel.at(onSide(side, vertex)); };
+    const auto at = easel.half(side);
     const int level = side == Side::Left ? kInnerCheek : kNoseFlank;
     const Point centre = whole({(at(kUnderEye).x + at(kInnerCheek).x) / 2, at(level).y});
     return tallSpot(centre, sideTo(at(kNoseFlank).x, centre.x), sideTo(at(kInnerCheek).y, at(kInnerEyeBag).y));
 }
 
 Spot templeShade(const Easel& easel, Side side) {
-    const auto at = [&](int vertex) { return easel.at(onSide(side, vertex)); };
+    const auto at = easel.half(side);
     const Point centre = whole((at(kOuterForehead) + at(kAboveBrowArch)) / 2);
     return wideSpot(centre, sideTo(at(kAboveBrowHead).x, centre.x), sideTo(at(kTemple).y, centre.y),
                     side == Side::Left ? pi / 3 : 4 * pi / 3);
 }
 
 Spot noseShade(const Easel& easel, Side side) {
-    const auto at = [&](int vertex) { return easel.at(onSide(side, vertex)); };
+    const auto at = easel.half(side);
     const Point centre =
         whole({(at(kNoseFlank).x + at(kNoseRidge).x) / 2, (at(kNoseFlank).y + at(kUpperNoseRidge).y) / 2});
     const double width = whole(at(kNoseRidge).x - at(kNoseFoot).x);
@@ -82,7 +82,7 @@ Spot noseShade(const Easel& easel, Side side) {
 }
 
 Spot jawShade(const Easel& easel, Side side) {
-    const auto at = [&](int vertex) { return easel.at(onSide(side, vertex)); };
+    const auto at = easel.half(side);
     const Point centre = whole(at(kJowl));
     return wideSpot(centre, sideTo(at(kMouthCorner).x, at(side == Side::Left ? kJowl : kAboveJowl).x),
                     sideTo(at(kOuterLowerCheek).y, centre.y));
@@ -101,7 +101,7 @@ void paintBlush(const Easel& easel) {
     const int strength = easel.state.valGageMakeupBlush;
     if (strength == 0) return;
     for (const Side side : kSides) {
-        const auto at = [&](int vertex) { return easel.at(onSide(side, vertex)); };
+        const auto at = easel.half(side);
         const Spot cheek =
             tallSpot(whole(at(kCheekApple)), 2 * whole(at(kBesideNoseWing).x - at(kCheekApple).x),
                      2 * whole(at(kLowerCheek).y - at(kCheekbone).y), side == Side::Left ? -pi / 8 : pi / 8);

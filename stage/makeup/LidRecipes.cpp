@@ -3,13 +3,8 @@
 namespace vizlume {
 namespace {
 
-PixelRect eyeBagBox(const Easel& easel) {
-    constexpr int kLeftEdge = 214;
-    constexpr int kTopEdge = 191;
-    const Point corner{easel.x(kLeftEdge), easel.y(kTopEdge)};
-    return {toInt(corner.x), toInt(corner.y), toInt(easel.x(mirror(kLeftEdge)) - corner.x),
-            toInt(easel.y(kLowerNose) - corner.y)};
-}
+/// Where the box around both eye bags begins.
+constexpr int kOuterSocket = 214;
 
 }  // namespace
 
@@ -29,7 +24,7 @@ void paintEyeBags(const Easel& easel) {
     const int depth = easel.state.valGageSimulationSurgeryEyesEyeBags;
     if (depth == 0) return;
 
-    const PixelRect box = eyeBagBox(easel);
+    const PixelRect box = easel.boxAcross(kOuterSocket, kBrowBaseRow[1], kLowerNose);
     const Bitmap skin = easel.model.photo.cropped(box);
     const auto show = [&](Skin layer, std::string_view outline, Bitmap pixels, double opacity) {
         easel.wipeMask(layer).fill(easel.outline(outline), Color{});
