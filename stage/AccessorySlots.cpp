@@ -8,24 +8,24 @@ void AccessorySlots::wear(std::string_view path, const Bitmap& image) {
     // A marker at the very start has no folder before it, and does not count.
     const auto marked = [path](std::string_view marker) { return path.find(marker, 1) != path.npos; };
     if (marked("/acce_glasses_")) {
-        _glasses.emplace(image, RigidAccessory::Yaw::Shifts);
+        _bmdAccessoriesGlasses.emplace(image, RigidAccessory::Yaw::Shifts);
     } else if (marked("/acce_beard_")) {
-        _beard.emplace(image, loadFaceMask());
+        _bmdAccessoriesBeard.emplace(image, loadFaceMask());
     } else if (marked("/acce_variety_")) {
         takeOffVariety();
         if (marked("_fixed_")) {
-            _varietyFixed.emplace(image, RigidAccessory::Yaw::Ignored);
+            _bmdAccessoriesVarietyFixed.emplace(image, RigidAccessory::Yaw::Ignored);
         } else if (marked("_slave_")) {
-            _varietySlave.emplace(image, loadFaceMask());
+            _bmdAccessoriesVarietySlave.emplace(image, loadFaceMask());
         }
     }
 }
 
 bool AccessorySlots::takeOff(std::string_view request) {
     if (request == "nothing_glasses") {
-        _glasses.reset();
+        _bmdAccessoriesGlasses.reset();
     } else if (request == "nothing_beard") {
-        _beard.reset();
+        _bmdAccessoriesBeard.reset();
     } else if (request == "nothing_variety") {
         takeOffVariety();
     } else {
@@ -35,15 +35,15 @@ bool AccessorySlots::takeOff(std::string_view request) {
 }
 
 void AccessorySlots::takeOffVariety() {
-    _varietyFixed.reset();
-    _varietySlave.reset();
+    _bmdAccessoriesVarietyFixed.reset();
+    _bmdAccessoriesVarietySlave.reset();
 }
 
 void AccessorySlots::draw(Drawing& drawing, const FaceModel& model, const FacePose& pose, HeadTurn turn) const {
-    if (_varietySlave) _varietySlave->draw(drawing, pose.positions2d());
-    if (_beard) _beard->draw(drawing, pose.positions2d());
-    if (_glasses) _glasses->draw(drawing, model, pose.point(kNoseBridge), turn);
-    if (_varietyFixed) _varietyFixed->draw(drawing, model, pose.point(kNoseBridge), turn);
+    if (_bmdAccessoriesVarietySlave) _bmdAccessoriesVarietySlave->draw(drawing, pose.positions2d());
+    if (_bmdAccessoriesBeard) _bmdAccessoriesBeard->draw(drawing, pose.positions2d());
+    if (_bmdAccessoriesGlasses) _bmdAccessoriesGlasses->draw(drawing, model, pose.point(kNoseBridge), turn);
+    if (_bmdAccessoriesVarietyFixed) _bmdAccessoriesVarietyFixed->draw(drawing, model, pose.point(kNoseBridge), turn);
 }
 
 }  // namespace vizlume

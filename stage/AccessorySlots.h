@@ -23,10 +23,10 @@ public:
 private:
     void takeOffVariety();
 
-    std::optional<RigidAccessory> _glasses;
-    std::optional<FaceMaskImage> _beard;
-    std::optional<RigidAccessory> _varietyFixed;
-    std::optional<FaceMaskImage> _varietySlave;
+    std::optional<RigidAccessory> _bmdAccessoriesGlasses;
+    std::optional<FaceMaskImage> _bmdAccessoriesBeard;
+    std::optional<RigidAccessory> _bmdAccessoriesVarietyFixed;
+    std::optional<FaceMaskImage> _bmdAccessoriesVarietySlave;
 };
 
 }  // namespace vizlume

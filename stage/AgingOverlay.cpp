@@ -9,11 +9,12 @@ void AgingOverlay::setAge(int value) {
     // The lines come together with the old face's shape, which a value of 1 does not yet change.
     constexpr int kFirstShownValue = 2;
     _opacity = value >= kFirstShownValue ? value / 100.0 : 0;
-    if (_opacity > 0 && !_image) _image.emplace(loadBitmap("skin/simulationAgingMask.png"), loadFaceMask());
+    if (_opacity > 0 && !_bmSimulationAging)
+        _bmSimulationAging.emplace(loadBitmap("skin/simulationAgingMask.png"), loadFaceMask());
 }
 
 void AgingOverlay::draw(Drawing& drawing, const FacePose& pose) const {
-    if (_opacity > 0) _image->draw(drawing, pose.positions2d(), _opacity);
+    if (_opacity > 0) _bmSimulationAging->draw(drawing, pose.positions2d(), _opacity);
 }
 
 }  // namespace vizlume

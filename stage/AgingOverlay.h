@@ -15,7 +15,7 @@ public:
     void draw(Drawing& drawing, const FacePose& pose) const;
 
 private:
-    std::optional<FaceMaskImage> _image;  ///< loaded when it is first needed
+    std::optional<FaceMaskImage> _bmSimulationAging;  ///< loaded when it is first needed
     double _opacity = 0;
 };
 

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "app/common/Global.h"
-#include "platform/Numbers.h"
 
 namespace vizlume {
 namespace {
@@ -24,15 +22,16 @@ void FaceView::setSubject(const Subject& subject) {
 }
 
 void FaceView::setSizeFigure(int ptn) {
-    if (_next == Preset::Face || ptn == 1) {
+    if (_ptnFaceSize == Preset::Face || ptn == 1) {
         show(Preset::Face);
-        _next = std::exchange(_afterFace, {}).value_or(_next);
+        if (_ptnFaceSizePre == Preset::CloseUp) _ptnFaceSize = Preset::WholePhoto;
+        if (_ptnFaceSizePre == Preset::WholePhoto) _ptnFaceSize = Preset::CloseUp;
+        _ptnFaceSizePre = Preset::Face;
         return;
     }
-    const bool closeUp = _next == Preset::CloseUp || ptn == 2;
-    show(closeUp ? Preset::CloseUp : Preset::WholePhoto);
-    _afterFace = closeUp ? Preset::WholePhoto : Preset::CloseUp;
-    _next = Preset::Face;
+    _ptnFaceSizePre = _ptnFaceSize == Preset::CloseUp || ptn == 2 ? Preset::CloseUp : Preset::WholePhoto;
+    show(_ptnFaceSizePre);
+    _ptnFaceSize = Preset::Face;
 }
 
 void FaceView::zoom(double factor) {

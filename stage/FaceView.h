@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/Geometry.h"
 
 namespace vizlume {
@@ -43,8 +41,8 @@ private:
     Subject _subject;
     double _scale = 1;
     Point _offset;
-    Preset _next = Preset::CloseUp;
-    std::optional<Preset> _afterFace = Preset::WholePhoto;  ///< none right after a face view
+    Preset _ptnFaceSize = Preset::CloseUp;     ///< what the cycle shows next
+    Preset _ptnFaceSizePre = Preset::CloseUp;  ///< what it showed last
 };
 
 }  // namespace vizlume

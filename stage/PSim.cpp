@@ -20,7 +20,7 @@ constexpr double kSetUpDelay = 100;
 
 PSim::PSim(ED& ed, PWaitingAnalysing& overlay)
     : _ed(ed),
-      _overlay(overlay),
+      _spWaitingAnalysing(overlay),
       _spPanelFaceMotion(add()),
       _animation(ed.host().random()),
       _touch(*this, ed.screen(), ed.clock()) {
@@ -34,9 +34,10 @@ PSim::PSim(ED& ed, PWaitingAnalysing& overlay)
 
 void PSim::init(Bitmap bmBaseModel_01, const LandmarkRecord& xmlBaseModel_01) {
     changeAgingOldMaskTransparent();
-    _baseModel = {std::move(bmBaseModel_01), xmlBaseModel_01};
-    _overlay.setVisible(true);
-    _overlay.messagePleaseWait();
+    _bmBaseModel_01 = std::move(bmBaseModel_01);
+    _xmlBaseModel_01 = xmlBaseModel_01;
+    _spWaitingAnalysing.setVisible(true);
+    _spWaitingAnalysing.messagePleaseWait();
     _pending += _ed.clock().after(kInitDelay, [this] { loadSavedFace(kBaseModelStem); });
 }
 
@@ -63,7 +64,7 @@ void PSim::setUpModel(const Bitmap& photo, double bmScale, const LandmarkRecord&
 }
 
 void PSim::loadSavedFace(const std::string& selectedRecentHistoryPath, bool isFaceChange) {
-    if (selectedRecentHistoryPath == kBaseModelStem) return setSpLayerModel(_baseModel.photo, 1, _baseModel.record);
+    if (selectedRecentHistoryPath == kBaseModelStem) return setSpLayerModel(_bmBaseModel_01, 1, _xmlBaseModel_01);
     _pending += _ed.clock().after(0, [=, this] { openSavedFace(selectedRecentHistoryPath, isFaceChange); });
 }
 
@@ -78,19 +79,19 @@ void PSim::openSavedFace(const std::string& stem, bool isFaceChange) {
         abandonSavedFace();
         return _ed.reportError(kReportSource, "onIoErrorEvent_loadRecentHistoryFace: " + record.error());
     }
-    _overlay.showImage(*photo);
+    _spWaitingAnalysing.showImage(*photo);
     if (isFaceChange) return setSimulationFaceChange(*photo, *record->bitmapScale, *record);
     setSpLayerModel(*photo, *record->bitmapScale, *record);
 }
 
 void PSim::abandonSavedFace() {
-    _overlay.hideImage();
+    _spWaitingAnalysing.hideImage();
     _ed.dispatchEvt("Error_InternalError");
 }
 
 void PSim::waitingAnalysingShowImage(const Bitmap& bm) {
-    _overlay.setVisible(true);
-    _overlay.showImage(bm);
+    _spWaitingAnalysing.setVisible(true);
+    _spWaitingAnalysing.showImage(bm);
 }
 
 void PSim::setSimulationFaceChange(Bitmap bm, double bmScale, const LandmarkRecord& xml) {
@@ -113,7 +114,7 @@ void PSim::changeFaceChangeTransparent() {
 void PSim::changeMakeup(std::string_view gageName) {
     if (!_model || Global.isCompareFlag) return;
     _makeup.redraw(gageName, {_ed, *_model, _skin});
-    _overlay.hideImage();
+    _spWaitingAnalysing.hideImage();
 }
 
 void PSim::loadAccessories(const std::string& fn) {

@@ -37,7 +37,9 @@ public:
     void loadSavedFace(const std::string& selectedRecentHistoryPath, bool isFaceChange = false);
 
     void waitingAnalysingShowImage(const Bitmap& bm);
-    void waitingAnalysingHide() { _overlay.hideImage(); }
+    void waitingAnalysingHide() { _spWaitingAnalysing.hideImage(); }
+    /// Tells the stage whether a partner's face was detected. It shows the same either way.
+    void setFlagDetect(bool /*flg*/ = false) {}
 
     // Face change.
 
@@ -79,11 +81,6 @@ public:
     Signal<> faceDrawn;
 
 private:
-    struct BaseModel {
-        Bitmap photo;
-        LandmarkRecord record;
-    };
-
     void setUpModel(const Bitmap& photo, double bmScale, const LandmarkRecord& record);
     void openSavedFace(const std::string& stem, bool isFaceChange);
     void abandonSavedFace();
@@ -92,9 +89,10 @@ private:
     void drawFace();
 
     ED& _ed;
-    PWaitingAnalysing& _overlay;
+    PWaitingAnalysing& _spWaitingAnalysing;
     Layer& _spPanelFaceMotion;  ///< in photo pixels, placed by the view
-    BaseModel _baseModel;
+    Bitmap _bmBaseModel_01;
+    LandmarkRecord _xmlBaseModel_01;
     CreateVertices _createVertices;
     std::optional<FaceModel> _model;
     SkinStack _skin;

@@ -38,9 +38,9 @@ constexpr FixedMask kFixedMasks[] = {
 }  // namespace
 
 void SkinStack::setModel(const FaceModel& model) {
-    _photo = model.photo;
-    _layers.removeChildren();
-    for (int i = 0; i < kSkinCount; ++i) _layers.add();
+    _bmdLayerModel = model.photo;
+    _spLayerSkin.removeChildren();
+    for (int i = 0; i < kSkinCount; ++i) _spLayerSkin.add();
 
     layer(Skin::FaceChange).setCached(true);
     layer(Skin::FaceChange).setAlpha(0);
@@ -59,16 +59,16 @@ void SkinStack::setModel(const FaceModel& model) {
 }
 
 Layer& SkinStack::layer(Skin skin) {
-    _baked.reset();
-    return *_layers.children().at(static_cast<size_t>(skin));
+    _bmdTriangle.reset();
+    return *_spLayerSkin.children().at(static_cast<size_t>(skin));
 }
 
 const Bitmap& SkinStack::texture() {
-    if (!_baked) {
-        Canvas canvas(_baked.emplace(_photo));
-        _layers.renderInto(canvas);
+    if (!_bmdTriangle) {
+        Canvas canvas(_bmdTriangle.emplace(_bmdLayerModel));
+        _spLayerSkin.renderInto(canvas);
     }
-    return *_baked;
+    return *_bmdTriangle;
 }
 
 }  // namespace vizlume

@@ -44,9 +44,9 @@ public:
     const Bitmap& texture();
 
 private:
-    Bitmap _photo;
-    Layer _layers;
-    std::optional<Bitmap> _baked;
+    Bitmap _bmdLayerModel;
+    Layer _spLayerSkin;
+    std::optional<Bitmap> _bmdTriangle;  ///< the baked texture; none once a layer has changed
 };
 
 }  // namespace vizlume

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/Clock.h"
 #include "platform/Screen.h"
 
@@ -13,20 +15,21 @@ public:
     StageTouch(Layer& target, Screen& screen, Clock& clock);
 
     /// Where a finger last moved, in stage coordinates.
-    Point point() const { return _point; }
+    Point point() const { return _spTouch; }
 
     Signal<> doubleTap;
 
 private:
     void touchTap_sp();
-    void touchBegin_sp();
+    void touchBegin_sp(int touchId);
     void touchMove_sp(Point position);
-    void endGesture();
+    /// Also when a gesture has had its time.
+    void touchEnd_sp();
 
     Screen& _screen;
     Clock& _clock;
-    Point _point;
-    bool _fingerDown = false;
+    Point _spTouch;
+    std::optional<int> _currentTouchID;  ///< of the first finger, while it is down
     Subscriptions _listeners;
     Subscription _doubleTapWindow;
     Subscription _gestureTimer;

@@ -7,7 +7,6 @@
 #include "menus/controls/MakeupShapes.h"
 #include "menus/panels/ExpressionIcons.h"
 #include "menus/panels/MakeupSamples.h"
-#include "motion/GetExpressionsEffectValue.h"
 #include "platform/Strings.h"
 #include "stage/PSim.h"
 
@@ -143,7 +142,7 @@ void HubRoutes::openFaceSwap() {
 void HubRoutes::playExpression(const std::string& label) {
     Global.lastPickedExpressionsName = label;
     if (label == Lang.strIconMenuExpressionsSpeak) return stage().setSpeakMode();
-    stage().setIteratorExpressions(toInt(GetExpressionsEffectValue::getTotalTime(label) * Global.normalFlameRate));
+    stage().setIteratorExpressions(framesOf(label));
     if (label == Lang.strIconMenuExpressionsWink) stage().setWink();
 }
 

@@ -73,6 +73,7 @@ void IntakeFlow::onFailed(const std::string& action) {
     showAlert(_ed.host(), "", Lang.strFailureFaceDetect);
     _request.reset();
     _screens.spSim->waitingAnalysingHide();
+    if (wantsPartner()) _screens.spSim->setFlagDetect(false);
 }
 
 void IntakeFlow::handOver(const PSelectModelCommon& picture) {

@@ -19,12 +19,7 @@ constexpr int kCommitFrame = Global.normalFlameRate - 4;
 }  // namespace
 
 GageControl::GageControl(ED& ed, const Gage& gage, int trackX, double trackLength)
-    : _ed(ed),
-      _gage(gage),
-      _trackLength(trackLength),
-      _track(add()),
-      _rail(_track.add()),
-      _thumb(_track.add()) {
+    : _ed(ed), _gage(gage), _trackLength(trackLength), _track(add()), _rail(_track.add()), _thumb(_track.add()) {
     drawing().fill(Path::rect({0, 0, double(Global.stageWidth), kHeight}), kTouchArea);
     _track.setPosition(trackX, kHeight / 2);
 

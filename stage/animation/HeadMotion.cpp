@@ -20,32 +20,32 @@ void HeadMotion::advance(std::optional<Point> lookAt, Random& random) {
         const Point centre = Global.visibleArea().centre();
         const double across = (lookAt->x - centre.x) / centre.x;
         const double down = (lookAt->y - centre.y) / centre.y;
-        _theta.follow(_limits.theta * across);
-        _zenith.follow(std::min<double>(_limits.zenithUpper * down, _limits.zenithDown));
-        _phi.follow(-_limits.phi * across * down);
+        _theta.follow(_limits.max_theta * across);
+        _zenith.follow(std::min<double>(_limits.max_zenith_upper * down, _limits.max_zenith_down));
+        _phi.follow(-_limits.max_phi * across * down);
     } else {
-        _theta.wander(_limits.theta, _limits.theta, random);
-        _zenith.wander(_limits.zenithUpper, _limits.zenithDown, random);
-        _phi.wander(_limits.phi, _limits.phi, random);
+        _theta.wander(_limits.max_theta, _limits.max_theta, random);
+        _zenith.wander(_limits.max_zenith_upper, _limits.max_zenith_down, random);
+        _phi.wander(_limits.max_phi, _limits.max_phi, random);
     }
     for (Axis* axis : {&_theta, &_zenith, &_phi}) axis->advance();
 }
 
 void HeadMotion::dropFrame() {
-    for (Axis* axis : {&_theta, &_zenith, &_phi}) --axis->framesLeft;
+    for (Axis* axis : {&_theta, &_zenith, &_phi}) --axis->dpst_flame;
 }
 
 void HeadMotion::Axis::beginMove(double target, int frames) {
-    framesLeft = length = frames;
+    dpst_flame = length = frames;
     step = (toInt(target) - angle) / frames;
 }
 
 void HeadMotion::Axis::follow(double target) {
-    if (framesLeft <= 0 || framesLeft > thrDpst) beginMove(target, thrDpst);
+    if (dpst_flame <= 0 || dpst_flame > thrDpst) beginMove(target, thrDpst);
 }
 
 void HeadMotion::Axis::wander(int negative, int positive, Random& random) {
-    if (framesLeft > 0) return;
+    if (dpst_flame > 0) return;
     constexpr int kSecond = GlobalState::faceMotionFlameRate;
     constexpr int kShortestMove = 8;
     const double share = 2 * random.next() - 1;
@@ -56,8 +56,8 @@ void HeadMotion::Axis::wander(int negative, int positive, Random& random) {
 
 void HeadMotion::Axis::advance() {
     using std::numbers::pi;
-    angle += step * std::sin(pi * framesLeft / length) / (2 - pi / 2) * gain;
-    --framesLeft;
+    angle += step * std::sin(pi * dpst_flame / length) / (2 - pi / 2) * gain;
+    --dpst_flame;
 }
 
 }  // namespace vizlume

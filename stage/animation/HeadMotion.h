@@ -10,6 +10,12 @@ namespace vizlume {
 /// The frames of a move toward a look-at point. A longer move is cut off when such a point appears.
 constexpr int thrDpst = 8;
 
+// How far the head turns while motion runs, in degrees.
+constexpr int MAX_THETA = 18;
+constexpr int MAX_ZENITH_UPPER = 15;
+constexpr int MAX_ZENITH_DOWN = 10;
+constexpr int MAX_PHI = 10;
+
 /// Turns the head in eased moves, each axis on its own: to random targets, or toward a look-at point.
 class HeadMotion {
 public:
@@ -24,12 +30,11 @@ public:
     HeadTurn turn() const { return {_theta.angle, _zenith.angle, _phi.angle}; }
 
 private:
-    /// In degrees.
     struct Limits {
-        int theta = 18;
-        int zenithUpper = 15;
-        int zenithDown = 10;
-        int phi = 10;
+        int max_theta = MAX_THETA;
+        int max_zenith_upper = MAX_ZENITH_UPPER;
+        int max_zenith_down = MAX_ZENITH_DOWN;
+        int max_phi = MAX_PHI;
     };
 
     struct Axis {
@@ -37,7 +42,7 @@ private:
         double angle = 0;
         double step = 0;
         int length = 1;
-        int framesLeft = 0;
+        int dpst_flame = 0;  ///< frames left of the move
 
         void beginMove(double target, int frames);
         /// Takes up the target unless a short move is still under way.

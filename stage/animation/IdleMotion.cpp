@@ -47,8 +47,8 @@ void IdleMotion::dropFrame() {
 void IdleMotion::pickGaze(Random& random) {
     const int seconds = toInt(3 * random.next() + 1);
     dpst_flame_iris = seconds * kSecond + toInt(kSecond * random.next() + kSecond);
-    _gazeTarget.x = toInt(Global.stageWidth * (random.next() - 0.5) * kGazeRange.x);
-    _gazeTarget.y = toInt(Global.stageHeight * (random.next() - 0.5) * kGazeRange.y);
+    trg_iris.x = toInt(Global.stageWidth * (random.next() - 0.5) * kGazeRange.x);
+    trg_iris.y = toInt(Global.stageHeight * (random.next() - 0.5) * kGazeRange.y);
 }
 
 void IdleMotion::blink(FacePose& pose, Random& random) {
@@ -63,7 +63,7 @@ void IdleMotion::blink(FacePose& pose, Random& random) {
 void IdleMotion::gaze(FacePose& pose, std::optional<Point> watched) const {
     if (Global.isFixAbsolutely) return;
     const Point centre = Global.visibleArea().centre();
-    const Point target = watched ? Point{centre.x - watched->x, watched->y - centre.y} : _gazeTarget;
+    const Point target = watched ? Point{centre.x - watched->x, watched->y - centre.y} : trg_iris;
     const double left = target.x / centre.x;
     const double down = target.y / centre.y;
     MotionIris(left, down, left, down, pose.positions);

@@ -31,7 +31,7 @@ private:
     int dpst_flame_iris = 0;
 
     int pattern_eye = 0;
-    Point _gazeTarget;  ///< in stage units from the centre of the visible area, positive to the left and down
+    Point trg_iris;  ///< in stage units from the centre of the visible area, positive to the left and down
 };
 
 }  // namespace vizlume

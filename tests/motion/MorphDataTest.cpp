@@ -140,8 +140,7 @@ TEST_F(MorphData, EverySliderMovesItsFeatureTheWayItsLabelsSay) {
         for (const int value : {-50, 50}) {
             const Point move = (slid(gage, value).point(vertex) - model.point(vertex)) / model.faceLength;
             const double along = (move.x * way.x + move.y * way.y) * (value > 0 ? 1 : -1);
-            EXPECT_GT(along, 0.005) << gage.name
-                                    << " at " << value;
+            EXPECT_GT(along, 0.005) << gage.name << " at " << value;
         }
     }
 }

@@ -59,7 +59,8 @@ void shootSliders(Studio& studio, std::initializer_list<std::string_view> famili
             return slider.positive.category.starts_with(concat("Simulation", family));
         };
         if (std::ranges::none_of(families, isOf)) continue;
-        for (const int end : {slider.gage->range.minValue, slider.gage->range.maxValue}) shootSlider(studio, slider, end);
+        for (const int end : {slider.gage->range.minValue, slider.gage->range.maxValue})
+            shootSlider(studio, slider, end);
     }
 }
 
