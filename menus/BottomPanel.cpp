@@ -52,8 +52,7 @@ void BottomPanel::spreadButtons(std::span<const Icon> icons, std::string_view ca
     double centre = left;
     for (const Icon& icon : icons) {
         centre += pitch;
-        ButtonIcon& button = add<ButtonIcon>(_ed, icon, cat);
-        button.setPosition(centre - button.pictureWidth() / 2, kButtonTop);
+        add<ButtonIcon>(_ed, icon, cat).centreOn(centre, kButtonTop);
     }
 }
 

@@ -64,14 +64,24 @@ constexpr PanelRow kPanels[]{
 // clang-format on
 
 constexpr Name kMakeupColumns[]{Name::PMenuBottomMakeupFace, Name::PMenuBottomMakeupEyes, Name::PMenuBottomMakeupLips};
-constexpr Name kPickers[]{Name::PMenuBottomMakeupColorPanel, Name::PMenuBottomMakeupShapePanel};
+
+std::unique_ptr<PanelDeck> buildDeck(ED& ed, PanelDeck::ParentOf parentOf) {
+    auto deck = std::make_unique<PanelDeck>(ed, std::move(parentOf));
+    for (const PanelRow& row : kPanels) deck->put(row.name, row.build(ed, row.name), row.overlap);
+    return deck;
+}
 
 }  // namespace
 
 PMenuBottomContena::PMenuBottomContena(ED& ed)
-    : _ed(ed), _deck(add<PanelDeck>(ed, [this](Name child) { return parentOf(child); })) {
-    for (const PanelRow& row : kPanels) _deck.put(row.name, row.build(ed, row.name), row.overlap);
-}
+    : _ed(ed),
+      _deck(addChild(buildDeck(ed, [this](Name child) { return parentOf(child); }))),
+      _spMenuBottomSimulationFaceChange(panel<PMenuBottomSimulationFaceChange>(Name::PMenuBottomSimulationFaceChange)),
+      _spMenuBottomMakeupSamples(panel<PMenuBottomMakeupSamples>(Name::PMenuBottomMakeupSamples)),
+      _spMenuBottomMakeupFace(panel<PMenuBottomMakeupFace>(Name::PMenuBottomMakeupFace)),
+      _spMenuBottomMakeupEyes(panel<PMenuBottomMakeupEyes>(Name::PMenuBottomMakeupEyes)),
+      _spMenuBottomMakeupColorPanel(panel<PMenuBottomMakeupColorPanel>(Name::PMenuBottomMakeupColorPanel)),
+      _spMenuBottomMakeupShapePanel(panel<PMenuBottomMakeupShapePanel>(Name::PMenuBottomMakeupShapePanel)) {}
 
 Name PMenuBottomContena::parentOf(Name child) const {
     const auto parent = std::ranges::find(kPanels, child, &PanelRow::name)->parent;
@@ -79,12 +89,20 @@ Name PMenuBottomContena::parentOf(Name child) const {
 }
 
 void PMenuBottomContena::showMenuMakeupFace() {
-    auto& face = panel<PMenuBottomMakeupFace>(Name::PMenuBottomMakeupFace);
-    _deck.open(Name::PMenuBottomMakeupFace, [&face] { face.set_spBar_SkinBeautyVisible(); });
+    _deck.open(Name::PMenuBottomMakeupFace, [this] { _spMenuBottomMakeupFace.set_spBar_SkinBeautyVisible(); });
 }
 
-void PMenuBottomContena::openPicker(Name picker, std::string_view cat) {
-    panel<TilePicker>(picker).showList(cat);
+void PMenuBottomContena::showMenuMakeupColorPanel(std::string_view cat) {
+    _spMenuBottomMakeupColorPanel.showColorList(cat);
+    openPicker(Name::PMenuBottomMakeupColorPanel);
+}
+
+void PMenuBottomContena::showMenuMakeupShapePanel(std::string_view cat) {
+    _spMenuBottomMakeupShapePanel.showShapeList(cat);
+    openPicker(Name::PMenuBottomMakeupShapePanel);
+}
+
+void PMenuBottomContena::openPicker(Name picker) {
     if (std::ranges::count(kMakeupColumns, shownPanel())) _deck.open(picker);
 }
 
@@ -94,13 +112,13 @@ void PMenuBottomContena::updateColors() {
 }
 
 void PMenuBottomContena::updateShapes() {
-    panel<PMenuBottomMakeupEyes>(Name::PMenuBottomMakeupEyes).updateShapes();
+    _spMenuBottomMakeupEyes.updateShapes();
     _deck.slideTo(parentOf(Name::PMenuBottomMakeupShapePanel));
 }
 
 void PMenuBottomContena::updateIconMenuSimulationFaceChange(bool isUpdateYourFace) {
-    auto& faceSwap = panel<PMenuBottomSimulationFaceChange>(Name::PMenuBottomSimulationFaceChange);
-    isUpdateYourFace ? faceSwap.updateYourFace() : faceSwap.updateExchangeFace();
+    isUpdateYourFace ? _spMenuBottomSimulationFaceChange.updateYourFace()
+                     : _spMenuBottomSimulationFaceChange.updateExchangeFace();
 }
 
 void PMenuBottomContena::updateMakeupBar(std::string_view makeupSampleName) {
@@ -111,10 +129,10 @@ void PMenuBottomContena::updateMakeupBar(std::string_view makeupSampleName) {
             panel<MakeupColumn>(item.panel).set_spBar(*item.gage, sample->items[i]);
         }
     }
-    for (const Name picker : kPickers) panel<TilePicker>(picker).updateListActivate();
-    auto& samples = panel<PMenuBottomMakeupSamples>(Name::PMenuBottomMakeupSamples);
-    samples.resetParameters();
-    samples.activate(makeupSampleName);
+    _spMenuBottomMakeupColorPanel.updateColorListActivate();
+    _spMenuBottomMakeupShapePanel.updateShapeListActivate();
+    _spMenuBottomMakeupSamples.resetParameters();
+    _spMenuBottomMakeupSamples.activate(makeupSampleName);
 }
 
 void PMenuBottomContena::resetParameters4Simulation() {
@@ -125,12 +143,11 @@ void PMenuBottomContena::resetParameters4Simulation() {
 }
 
 void PMenuBottomContena::resetParameters4Makeup() {
-    panel<PMenuBottomMakeupSamples>(Name::PMenuBottomMakeupSamples).resetParameters();
+    _spMenuBottomMakeupSamples.resetParameters();
     for (const Name column : kMakeupColumns) panel<MakeupColumn>(column).resetParameters();
-    for (const Name picker : kPickers) {
-        panel<TilePicker>(picker).resetClickedActivate();
-        panel<TilePicker>(picker).resetPositions();
-    }
+    resetClickedActivate({});
+    _spMenuBottomMakeupColorPanel.resetPositions();
+    _spMenuBottomMakeupShapePanel.resetPositions();
 }
 
 void PMenuBottomContena::resetParameters4Expressions() {
@@ -144,15 +161,16 @@ void PMenuBottomContena::resetParameters4Accessories() {
 }
 
 void PMenuBottomContena::resetParameters4FaceChange() {
-    panel<PMenuBottomSimulationFaceChange>(Name::PMenuBottomSimulationFaceChange).setParametersDefault();
+    _spMenuBottomSimulationFaceChange.setParametersDefault();
 }
 
 void PMenuBottomContena::resetParameters4MakeupFaceSkinBeauty() {
-    panel<PMenuBottomMakeupFace>(Name::PMenuBottomMakeupFace).resetParameters4SkinBeauty();
+    _spMenuBottomMakeupFace.resetParameters4SkinBeauty();
 }
 
 void PMenuBottomContena::resetClickedActivate(std::string_view cat) {
-    for (const Name picker : kPickers) panel<TilePicker>(picker).resetClickedActivate(cat);
+    _spMenuBottomMakeupColorPanel.resetClickedActivate(cat);
+    _spMenuBottomMakeupShapePanel.resetClickedActivate(cat);
 }
 
 }  // namespace vizlume

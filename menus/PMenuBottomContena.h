@@ -6,6 +6,13 @@
 
 namespace vizlume {
 
+class PMenuBottomMakeupColorPanel;
+class PMenuBottomMakeupEyes;
+class PMenuBottomMakeupFace;
+class PMenuBottomMakeupSamples;
+class PMenuBottomMakeupShapePanel;
+class PMenuBottomSimulationFaceChange;
+
 /// Every bottom menu of the app, built once. The application frame calls it to open a panel, to return from a picker,
 /// to apply a sample and to reset the controls. Resets send hub events whose handlers may call it again.
 class PMenuBottomContena : public Layer {
@@ -44,8 +51,8 @@ public:
     void showMenuAccessoriesVariety() { _deck.open(PanelName::PMenuBottomAccessoriesVariety); }
 
     // `cat` is a makeup gage's name. A picker opens only in place of a panel of makeup bars.
-    void showMenuMakeupColorPanel(std::string_view cat) { openPicker(PanelName::PMenuBottomMakeupColorPanel, cat); }
-    void showMenuMakeupShapePanel(std::string_view cat) { openPicker(PanelName::PMenuBottomMakeupShapePanel, cat); }
+    void showMenuMakeupColorPanel(std::string_view cat);
+    void showMenuMakeupShapePanel(std::string_view cat);
     // After a pick: the bars' buttons are repainted and the picker gives way to the panel that it came from.
     void updateColors();
     void updateShapes();
@@ -76,10 +83,17 @@ private:
         return dynamic_cast<Panel&>(_deck.panel(which));
     }
     PanelName parentOf(PanelName child) const;
-    void openPicker(PanelName picker, std::string_view cat);
+    void openPicker(PanelName picker);
 
     ED& _ed;
     PanelDeck& _deck;
+    // The deck's panels that have operations of their own.
+    PMenuBottomSimulationFaceChange& _spMenuBottomSimulationFaceChange;
+    PMenuBottomMakeupSamples& _spMenuBottomMakeupSamples;
+    PMenuBottomMakeupFace& _spMenuBottomMakeupFace;
+    PMenuBottomMakeupEyes& _spMenuBottomMakeupEyes;
+    PMenuBottomMakeupColorPanel& _spMenuBottomMakeupColorPanel;
+    PMenuBottomMakeupShapePanel& _spMenuBottomMakeupShapePanel;
 };
 
 }  // namespace vizlume

@@ -13,9 +13,9 @@ constexpr Icon kCompare{&LangTexts::strIconMenuTopCompare, "icon_topmenu_compare
 constexpr Icon kReset{&LangTexts::strIconMenuTopReset, "icon_topmenu_reset"};
 
 /// The pictures line up, however wide the labels are.
-void stack(IconControl& upper, IconControl& lower, double x) {
-    upper.setPosition(x, 40);
-    lower.setPosition(x, 120 + upper.height());
+void stack(IconControl& upper, IconControl& lower, double centre) {
+    upper.centreOn(centre, 40);
+    lower.centreOn(centre, 120 + upper.height());
     upper.addLabelGlow();
     lower.addLabelGlow();
 }
@@ -27,9 +27,9 @@ PMenuTop::PMenuTop(ED& ed) : _icoMotion(add<ButtonIconSwitch>(ed, kMotion, kCate
     ButtonIcon& compare = add<ButtonIcon>(ed, kCompare, kCategory);
     ButtonIcon& reset = add<ButtonIcon>(ed, kReset, kCategory);
 
-    const double margin = Global.stageWidth / 20.0;
-    stack(_icoMotion, reset, margin);
-    stack(camera, compare, Global.stageWidth - camera.pictureWidth() - margin);
+    const double fromEdge = Global.stageWidth / 20.0 + camera.pictureWidth() / 2;
+    stack(_icoMotion, reset, fromEdge);
+    stack(camera, compare, Global.stageWidth - fromEdge);
 }
 
 }  // namespace vizlume

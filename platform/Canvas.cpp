@@ -55,6 +55,25 @@ Path outlineOf(const TexturedMesh& mesh) {
     return path;
 }
 
+QPainterPath inkOf(const Path& line, double width) {
+    return QPainterPathStroker(QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin))
+        .createStroke(toQt(line));
+}
+
+/// In device pixels. The frame is stretched by a fraction of a pixel, so that its outer edges lie between pixels.
+QPainterPath hintedInkOf(const Path& frame, double width, const Matrix& toPixels) {
+    const Rect box = frame.bounds();
+    const Rect outer = toPixels.mapRect(box.expanded(width / 2, width / 2));
+    const double pixels = std::max(1.0, std::round(width * toPixels.scale()));
+    const Point corner{std::round(outer.x), std::round(outer.y)};
+    const Matrix fitted = Matrix::translation(-box.x, -box.y)
+                              .then(Matrix::scaling((std::round(outer.right()) - corner.x - pixels) / box.width,
+                                                    (std::round(outer.bottom()) - corner.y - pixels) / box.height))
+                              .then(Matrix::translation(corner.x + pixels / 2, corner.y + pixels / 2));
+    return QPainterPathStroker(QPen(Qt::black, pixels, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin))
+        .createStroke(toQt(fitted).map(toQt(frame)));
+}
+
 }  // namespace
 
 struct Canvas::Backend {
@@ -104,11 +123,10 @@ void Canvas::fill(const Path& path, const Paint& paint, FillRule rule) {
 void Canvas::stroke(const Path& path, const Stroke& stroke) {
     QPainter* out = painter();
     if (!out || !(stroke.width > 0)) return;
-    QPainterPathStroker stroker;
-    stroker.setWidth(stroke.width);
-    stroker.setCapStyle(stroke.square ? Qt::SquareCap : Qt::RoundCap);
-    stroker.setJoinStyle(stroke.square ? Qt::MiterJoin : Qt::RoundJoin);
-    out->fillPath(stroker.createStroke(toQt(path)), toQt(state.coverageOnly ? Color{} : stroke.color));
+    const bool hinted = stroke.hinted && !path.bounds().empty();
+    if (hinted) out->resetTransform();
+    out->fillPath(hinted ? hintedInkOf(path, stroke.width, state.transform) : inkOf(path, stroke.width),
+                  toQt(state.coverageOnly ? Color{} : stroke.color));
 }
 
 void Canvas::drawBitmap(const Bitmap& bitmap, const Matrix& placement) {

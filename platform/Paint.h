@@ -34,11 +34,12 @@ struct BitmapPaint {
 
 using Paint = std::variant<Color, Gradient, BitmapPaint>;
 
-/// A line with round caps and joins, unless it is `square`.
+/// A line with round caps and joins.
 struct Stroke {
     double width = 1;
     Color color;
-    bool square = false;
+    /// For upright frames: the line is a whole number of device pixels wide, lies on them and has sharp corners.
+    bool hinted = false;
 };
 
 }  // namespace vizlume

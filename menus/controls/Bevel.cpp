@@ -8,7 +8,7 @@ void Bevel::draw(Drawing& drawing, const Rect& box) const {
     const auto frame = [&](const Rect& edge, Rgb topLeft, Rgb bottomRight) {
         const auto corner = [&](Point at, Rgb color) {
             drawing.stroke(Path().moveTo({edge.x, edge.bottom()}).lineTo(at).lineTo({edge.right(), edge.y}),
-                           {lineWidth, Color{color}, true});
+                           {.width = lineWidth, .color = {color}, .hinted = true});
         };
         corner({edge.x, edge.y}, topLeft);
         corner({edge.right(), edge.bottom()}, bottomRight);

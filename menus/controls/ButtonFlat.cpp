@@ -18,7 +18,7 @@ void ButtonFlat::draw(bool pressed) {
     const Path box = Path::roundRect(_tf.bounds().expanded(_look.padding_w, _look.padding_h), _look.radius);
     drawing().clear();
     drawing().fill(box, Color{_look.backgroundColor, pressed ? 1 : _look.backgroundAlpha});
-    drawing().stroke(box, {2, {_look.lineColor}});
+    drawing().stroke(box, {.width = 2, .color = {_look.lineColor}, .hinted = true});
     _tf.setColor(pressed ? 0x000000 : _look.fontColor);
 }
 

@@ -1,5 +1,7 @@
 #include "menus/controls/IconControl.h"
 
+#include <algorithm>
+
 #include "app/common/Global.h"
 #include "app/common/HubList.h"
 #include "menus/controls/Labels.h"
@@ -21,7 +23,10 @@ IconControl::IconControl(ED& ed, const Icon& icon, std::string_view cat)
     _bm.setAlpha(Global.iconAlphaNormal);
     _bmActive.setAlpha(Global.iconAlphaActive);
     showActivePicture(false);
-    _tf.setPosition((_bm.width() - _tf.width()) / 2, _bm.height());
+    _tf.setY(_bm.height());
+    const double wholeWidth = std::max(_bm.width(), _tf.width());
+    for (Layer* part : std::initializer_list<Layer*>{&_bm, &_bmActive, &_tf})
+        part->setX((wholeWidth - part->width()) / 2);
     drawing().fill(Path::rect(localBounds()), Color{0, 0});
 }
 

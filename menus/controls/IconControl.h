@@ -19,12 +19,14 @@ struct Icon {
 /// The asset name of one of the pictures in assets/icons/.
 std::string iconAsset(std::string_view picture);
 
-/// What the icon button and the icon switch share: one of two pictures at the origin with a label centred under it, and
-/// the hub event of a tap. A wide label reaches to the left of the origin.
+/// What the icon button and the icon switch share: one of two pictures with a label centred under it, and the hub event
+/// of a tap. The origin is the corner of the box around both, so the gaps in a row are the gaps that one sees.
 class IconControl : public Layer {
 public:
     LangId label() const { return _label; }
     double pictureWidth() const { return _bm.width(); }
+    /// Puts the middle of the picture's top edge there.
+    void centreOn(double x, double top) { setPosition(x - width() / 2, top); }
     /// Keeps the black label readable over a dark photo.
     void addLabelGlow();
 

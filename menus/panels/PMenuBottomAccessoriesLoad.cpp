@@ -18,9 +18,9 @@ PMenuBottomAccessoriesLoad::PMenuBottomAccessoriesLoad(ED& ed, std::string_view 
       _listRequest{.url = concat(Global.scriptUrl("getItems.html"), "?items=", cat)} {}
 
 void PMenuBottomAccessoriesLoad::load() {
-    _tiles.clear();
-    _loading.clear();
     _strip.clearAll();
+    _loading.clear();
+    _tiles.clear();
     putNothingTile();
     _request = _ed.host().http().send(_listRequest, [this](const HttpAnswer& answer) { receiveList(answer); });
 }
@@ -30,7 +30,7 @@ void PMenuBottomAccessoriesLoad::putNothingTile() {
     Tile& tile = _strip.putAccessoriesMenu(std::make_unique<Tile>());
     tile.setCached(true);
     tile.drawing().fill(Path::rect(kSquare), Color{0xFFFFFF});
-    tile.drawing().stroke(Path::rect(kSquare), {2, {0x888888}, true});
+    tile.drawing().stroke(Path::rect(kSquare), {.width = 2, .color = {0x888888}, .hinted = true});
     const TextStyle style{Global.fontDefault, 24, Global.bottomMenuLabelFontColor, 5};
     centreIn(tile.add<TextField>(Lang.strNothing, style), kSquare);
     tile.tap.listen([this](const TouchEvent&) { reset(); });
@@ -59,7 +59,7 @@ void PMenuBottomAccessoriesLoad::loadTile(std::string_view imageSumb, std::strin
     _loading[&tile] = std::move(owned);
 
     tile.load_comp.listen([this, &tile] {
-        tile.setActive(_ed.curAccessoriesFilename == tile.name);
+        if (_ed.curAccessoriesFilename == tile.name) tile.active();
         tile.setScale(kLoadedTileScale);
         putTile(tile);
     });
@@ -84,7 +84,7 @@ void PMenuBottomAccessoriesLoad::reset() {
 }
 
 void PMenuBottomAccessoriesLoad::mark(const dLoadItem* picked) {
-    for (dLoadItem* tile : _tiles) tile->setActive(tile == picked);
+    for (dLoadItem* tile : _tiles) tile == picked ? tile->active() : tile->deactive();
 }
 
 void PMenuBottomAccessoriesLoad::wear(const std::string& filename) {

@@ -9,6 +9,9 @@ class PMenuBottomMakeupColorPanel : public TilePicker {
 public:
     explicit PMenuBottomMakeupColorPanel(ED& ed);
 
+    void showColorList(std::string_view cat) { showList(cat); }
+    void updateColorListActivate() { updateListActivate(); }
+
 private:
     void createColorPanel(const MakeupItem& item);
 };
@@ -17,6 +20,9 @@ private:
 class PMenuBottomMakeupShapePanel : public TilePicker {
 public:
     explicit PMenuBottomMakeupShapePanel(ED& ed);
+
+    void showShapeList(std::string_view cat) { showList(cat); }
+    void updateShapeListActivate() { updateListActivate(); }
 
 private:
     void createShapePanel(const MakeupItem& item);

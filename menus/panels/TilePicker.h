@@ -11,18 +11,12 @@ namespace vizlume {
 /// event.
 class TilePicker : public BottomPanel {
 public:
-    /// Shows the list of that gage name, and hides the others.
-    void showList(std::string_view cat);
     /// The panel with the bar of the list that was shown last.
     PanelName backMenuPanelName() const { return _backMenuPanelName; }
 
-    // These two select silently, and keep the user's picks silent too for the next second.
-
-    /// Selects the first tile: of the lashes or the brows when `cat` is their title, else of every list.
-    void resetClickedActivate(std::string_view cat = {});
-    /// Selects in each list the first tile with the value that the edit state holds.
-    void updateListActivate();
-
+    /// Selects the first tile: of the lashes or the brows when `cat` is their title, else of every list. It sends no
+    /// event, and nor do the user's picks for the next second.
+    void resetClickedActivate(std::string_view cat);
     void resetPositions();
 
 protected:
@@ -44,6 +38,10 @@ protected:
 
     /// Gives the layer whose children are the list's tiles.
     Layer& addList(const MakeupItem& item, int EditState::*field, std::vector<Choice> choices, ListLayout layout);
+    /// Shows the list of that gage name, and hides the others.
+    void showList(std::string_view cat);
+    /// Selects in each list the first tile with the value that the edit state holds, as silently as a reset.
+    void updateListActivate();
 
 private:
     struct List {

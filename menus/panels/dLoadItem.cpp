@@ -11,6 +11,8 @@ constexpr Rect kBlank{0, 0, 110, 110};
 constexpr LoadingPicture::Look kSpinner{12, 12, 3, 2, 0x444444, 0xDDDDDD};
 constexpr double kThumbnailScale = 1.5;
 constexpr double kLine = 2;
+constexpr Rgb kPickedColor = 0xFF0000;
+constexpr Rgb kUnpickedColor = 0x808080;
 /// A finger that went this far has dragged the strip.
 constexpr double kDragDistance = 20;
 
@@ -45,18 +47,26 @@ void dLoadItem::show(const Bitmap& thumbnail) {
     removeChildren();
     add().drawing().drawBitmap(thumbnail, Matrix::scaling(kThumbnailScale, kThumbnailScale));
     _frame = &add();
-    setActive(false);
+    drawFrame(kUnpickedColor);
     load_comp.emit();
 }
 
-void dLoadItem::setActive(bool active) {
+void dLoadItem::active() {
+    if (_frame) drawFrame(kPickedColor);
+}
+
+void dLoadItem::deactive() {
     if (!_frame) return;
-    if (!active) _request.cancel();
+    _request.cancel();
+    drawFrame(kUnpickedColor);
+}
+
+void dLoadItem::drawFrame(Rgb outline) {
     const Rect picture = children().front()->bounds();
     Drawing& frame = _frame->drawing();
     frame.clear();
-    frame.stroke(Path::rect(picture.expanded(-kLine, -kLine)), {kLine, {0xF0F0F0}, true});
-    frame.stroke(Path::rect(picture), {kLine, {active ? 0xFF0000 : 0x808080}, true});
+    frame.stroke(Path::rect(picture.expanded(-kLine, -kLine)), {.width = kLine, .color = {0xF0F0F0}, .hinted = true});
+    frame.stroke(Path::rect(picture), {.width = kLine, .color = {outline}, .hinted = true});
 }
 
 void dLoadItem::pick() {

@@ -14,8 +14,10 @@ public:
 
     /// Ends in `load_comp` or `failed`: from the cache before it returns, else later.
     void loadItem();
-    /// Outlines a loaded tile in red or in grey. Grey also gives up its probe: a later choice has replaced the pick.
-    void setActive(bool active);
+    /// Outlines a loaded tile in red.
+    void active();
+    /// Outlines it in grey and gives up its probe: a later choice has replaced the pick.
+    void deactive();
 
     Signal<> load_comp;                 ///< The thumbnail is shown.
     Signal<> tapped;                    ///< The probe is about to be sent.
@@ -25,6 +27,7 @@ public:
 private:
     void receive(const HttpAnswer& answer);
     void show(const Bitmap& thumbnail);
+    void drawFrame(Rgb outline);
     void pick();
     void fail(const std::string& reason);
 
