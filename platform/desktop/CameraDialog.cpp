@@ -1,11 +1,12 @@
 #include <QCamera>
 #include <QDialog>
-#include <QImageCapture>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QVideoWidget>
+#include <QVideoFrame>
+#include <QVideoSink>
 
 #include "platform/ImageCodecs.h"
 #include "platform/desktop/Dialogs.h"
@@ -13,6 +14,29 @@
 
 namespace vizlume {
 namespace {
+
+/// Shows the camera's latest picture, mirrored as a phone's front camera does. Qt's own video widget needs OpenGL and
+/// stays black when it is made a second time.
+class Viewfinder : public QWidget {
+public:
+    const QImage& picture() const { return _picture; }
+
+    void setPicture(QImage picture) {
+        _picture = std::move(picture);
+        update();
+    }
+
+private:
+    void paintEvent(QPaintEvent*) override {
+        QRect area({}, _picture.size().scaled(size(), Qt::KeepAspectRatio));
+        area.moveCenter(rect().center());
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(area, _picture.mirrored(true, false));
+    }
+
+    QImage _picture;
+};
 
 /// A phone's round shutter, which needs no word in any language.
 QPushButton* makeShutter() {
@@ -35,8 +59,8 @@ void CameraDialog::openDialog(QWidget& window, Callback<const Outcome&> done) {
     auto* dialog = new QDialog(&window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setStyleSheet("QDialog { background: black; }");
-    dialog->resize(720, 640);
-    auto* viewfinder = new QVideoWidget;
+    dialog->resize(QSize(9, 8) * window.height() / 10);
+    auto* viewfinder = new Viewfinder;
     QPushButton* shutter = makeShutter();
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(viewfinder, 1);
@@ -44,21 +68,19 @@ void CameraDialog::openDialog(QWidget& window, Callback<const Outcome&> done) {
 
     auto* session = new QMediaCaptureSession(dialog);
     auto* camera = new QCamera(dialog);
-    auto* capture = new QImageCapture(dialog);
+    auto* sink = new QVideoSink(dialog);
     session->setCamera(camera);
-    session->setImageCapture(capture);
-    session->setVideoOutput(viewfinder);
+    session->setVideoSink(sink);
 
     const auto end = [dialog, done](const Outcome& outcome) {
         done.finish(outcome);
         dialog->close();
     };
-    QObject::connect(capture, &QImageCapture::readyForCaptureChanged, shutter, &QPushButton::setEnabled);
-    QObject::connect(shutter, &QPushButton::clicked, capture, &QImageCapture::capture);
-    QObject::connect(capture, &QImageCapture::imageCaptured, dialog,
-                     [end](int, const QImage& shot) { end(encodeJpeg(toBitmap(shot))); });
-    QObject::connect(capture, &QImageCapture::errorOccurred, dialog,
-                     [end](int, QImageCapture::Error, const QString& text) { end(Failure{text.toStdString()}); });
+    QObject::connect(sink, &QVideoSink::videoFrameChanged, viewfinder, [=](const QVideoFrame& frame) {
+        viewfinder->setPicture(frame.toImage());
+        shutter->setEnabled(!viewfinder->picture().isNull());
+    });
+    QObject::connect(shutter, &QPushButton::clicked, dialog, [=] { end(encodeJpeg(toBitmap(viewfinder->picture()))); });
     // Queued, because starting may fail at once.
     QObject::connect(
         camera, &QCamera::errorOccurred, dialog,
