@@ -5,14 +5,14 @@
 
 namespace vizlume {
 
-/// The face view shows a face 540 pixels wide with the brows a third of the way down 1080 x 1920. The picture is that
-/// view of a 135 mm face, pixel for pixel, with a small margin.
-constexpr int kPictureWidth = 1120;
-constexpr int kPictureHeight = 1980;
+/// The face view shows a face 540 pixels wide with the brows a third of the way down the screen. The picture is that
+/// view of a 135 mm face, pixel for pixel, and fills every screen from a 3:4 tablet to a 9:20 phone.
+constexpr int kPictureWidth = 1480;
+constexpr int kPictureHeight = 2420;
 constexpr Area kWholePicture = {0, 0, kPictureWidth, kPictureHeight};
 constexpr double kPixelsPerMm = 4;
 constexpr double kPixel = 1 / kPixelsPerMm;  ///< In millimetres.
-constexpr Vec kOriginPixel = {kPictureWidth / 2, 750};
+constexpr Vec kOriginPixel = {kPictureWidth / 2, 870};
 
 /// Nobody is symmetric or sits quite straight: how far the drawing at a place is shifted off its mirror-true plan.
 inline Vec askew(Vec place) {
