@@ -27,10 +27,12 @@ GageBar::GageBar(ED& ed, const Settings& settings)
     }
     if (!settings.barLabelL.empty()) {
         const TextStyle style{Global.fontDefault, sizes.gageEnd, Global.bottomMenuLabelFontColor};
-        TextField& left = add<TextField>(settings.barLabelL, style);
-        // The longest words start a little earlier, or the thumb would cover their last letter.
-        place(left, titleColumn() + std::min(kEndLabelIndent, kEndLabelRoom - kDotRadius - left.width()));
-        place(add<TextField>(settings.barLabelR, style), trackEnd() + kEndLabelIndent);
+        for (const auto& [word, x] : {std::pair{settings.barLabelL, double(titleColumn())}, {settings.barLabelR, trackEnd()}}) {
+            TextField& label = add<TextField>(word, style);
+            // The longest words are set narrower, or they would touch the thumb or RESET.
+            label.setScale(std::min(1.0, (kEndLabelRoom - kEndLabelIndent - kDotRadius) / label.width()), 1);
+            place(label, x + kEndLabelIndent);
+        }
     }
     if (settings.isNeedReset) addReset(trackEnd() + kEndLabelRoom + settings.resetPosXIntent, [this] { reset(); });
 }

@@ -31,7 +31,7 @@ IconControl::IconControl(ED& ed, const Icon& icon, std::string_view cat)
 }
 
 void IconControl::addLabelGlow() {
-    _tf.setFilter(DropShadow{.offset = {}, .color = {0xFFFFFF, 0.9}, .blur = {7, 7}, .strength = 6});
+    _tf.setFilter(DropShadow{.offset = {}, .color = {0xFFFFFF, 0.85}, .blur = {10, 10}, .strength = 4});
 }
 
 void IconControl::showActivePicture(bool active) {

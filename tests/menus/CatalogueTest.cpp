@@ -195,11 +195,15 @@ TEST_F(Catalogue, AFailedProbeKillsTheTileWhereItStands) {
     EXPECT_EQ(ed.curAccessoriesFilename, "second.png");
 }
 
-TEST_F(Catalogue, ACacheThatCannotBeWrittenIsReportedAndCostsNoTile) {
-    offer({"file/first.png"});
+TEST_F(Catalogue, ACacheThatCannotBeReadOrWrittenIsReportedAndCostsNoTile) {
+    offer({"file/first.png", "second.png"});
     ASSERT_TRUE(writeFile(cachePath("file"), "not a directory"));
+    // Too large to be read, whoever runs the test; a sparse file takes no room.
+    ASSERT_TRUE(writeFile(cachePath("second.png"), ""));
+    std::filesystem::resize_file(cachePath("second.png"), 1ULL << 31);
     start();
-    EXPECT_EQ(colorOf(1), kServed);
+    EXPECT_EQ(std::pair(colorOf(1), colorOf(2)), std::pair(kServed, kServed));
+    EXPECT_THAT(reports(), Contains(StartsWith("fatal ERROR @dLoadItem msg=サムネイル画像のキャッシュをオープンできません。: ")));
     EXPECT_THAT(reports(),
                 Contains(StartsWith("fatal ERROR @dLoadItem msg=サムネイル画像のキャッシュを書き込みできません。: ")));
 }

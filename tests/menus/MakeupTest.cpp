@@ -92,6 +92,22 @@ TEST_F(Makeup, OnlyTheLatestSampleIsMarkedUntilAReset) {
     EXPECT_EQ(host.screenshot(), unmarked);
 }
 
+TEST_F(Makeup, TheRowGlidesBackToASampleThatWasTappedFarAlongIt) {
+    ed.addEventListener("_" + buttonEvent("Makeup", Lang.strMakeupSamplesGal), [&] { menus.updateMakeupBar(Lang.strMakeupSamplesGal); });
+    menus.showMenuMakeupSamples();
+    host.advance(610);
+    const ButtonIcon& gal = *shownLayers<ButtonIcon>(menus).back();
+    host.press({900, 1745});
+    host.release({150, 1745});
+    host.advance(3000);
+    const double before = gal.stageBounds().x;
+
+    tapOn(gal);
+    EXPECT_GT(gal.stageBounds().x, Global.stageWidth);
+    host.advance(3000);
+    EXPECT_NEAR(gal.stageBounds().x, before, 15);
+}
+
 TEST_F(Makeup, APickIsSilentForASecondAfterAReselectionAndASwipePicksNothing) {
     openColors(gageBarNameMakeupEyeLiner);
     tapTile(1);

@@ -29,6 +29,13 @@ protected:
     std::vector<ButtonIcon*> buttons = shownLayers<ButtonIcon>(row);
 };
 
+TEST_F(Strip, TheGapsStayEqualWhereALabelIsWiderThanItsPicture) {
+    ASSERT_TRUE(std::ranges::any_of(buttons, [](const ButtonIcon* button) { return button->width() > 120; }));
+    for (size_t i = 1; i < buttons.size(); ++i) {
+        EXPECT_DOUBLE_EQ(buttons[i]->bounds().x - buttons[i - 1]->bounds().right(), 70) << i;
+    }
+}
+
 TEST_F(Strip, ATapCountsUntilTheFingerHasMovedAHundredthOfTheWidth) {
     const Point smile = buttons[0]->stageBounds().centre();
     swipe(smile, -1, 10);

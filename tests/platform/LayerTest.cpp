@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/Layer.h"
 #include "platform/Numbers.h"
 #include "platform/TextField.h"
@@ -38,6 +40,22 @@ TEST(Layer, TransformsAndAlphasNest) {
     group.setVisible(false);
     EXPECT_EQ(alphaAt(root, 21, 29), 0);
     EXPECT_EQ(alphaAt(group, 9, 4), 255) << "a layer's own look plays no part when it is rasterised itself";
+}
+
+TEST(Layer, AHintedFrameIsSharpAndEquallyThickAllRoundAtAnyScale) {
+    for (const auto& [scale, thickness] : {std::pair{0.2, 1}, {0.47, 1}, {1.0, 2}, {1.33, 3}}) {
+        Layer root;
+        Layer& frame = root.add();
+        frame.setScale(scale);
+        frame.setPosition(5.3, 5.6);
+        frame.drawing().stroke(Path::rect({0, 0, 21.5, 21.5}), {.width = 2, .color = {kRed}, .hinted = true});
+        std::multiset<int> alphas;
+        for (int i = 0; i < kArea.width; ++i) {
+            alphas.insert({alphaAt(root, i, toInt(5.6 + 10 * scale)), alphaAt(root, toInt(5.3 + 10 * scale), i)});
+        }
+        EXPECT_EQ(alphas.count(255), 4 * thickness) << scale;
+        EXPECT_EQ(alphas.count(0) + alphas.count(255), alphas.size()) << scale;
+    }
 }
 
 TEST(Layer, AMaskIsSoftOnlyWhenBothAreCached) {

@@ -41,5 +41,15 @@ TEST_F(LivingFace, MovesByItselfAndSettlingWaitsForItsNextFrameEvenWhenItIsStopp
     EXPECT_GT(largestShift(), 1);
 }
 
+TEST_F(LivingFace, TheBuiltInOneFillsATallPhoneAndATablet) {
+    for (const auto& size : {std::pair{270, 600}, {384, 512}}) {
+        std::tie(setup.width, setup.height) = size;
+        launch();
+        run("settle");
+        const Bitmap shown = stage().getImage();
+        EXPECT_EQ(std::pair(shown.width(), shown.height()), std::pair(Global.stageWidth, Global.stageHeight));
+    }
+}
+
 }  // namespace
 }  // namespace vizlume

@@ -233,6 +233,17 @@ TEST_F(Menus, AnExpressionPlaysAndEndsAndSpeechGoesOn) {
     EXPECT_EQ(picture(), calm);
 }
 
+TEST_F(Menus, ADragReachesEveryValueInAWindowOfAnOddSize) {
+    setup.width = 487;
+    setup.height = 851;
+    launch();
+    run("settle; tap strIconMenuSimulation; settle; tap strIconMenuSimulationGoldenRatio; settle");
+    for (int value = -100; value <= 100; ++value) {
+        slide(gageBarNameSimulationGender, value);
+        ASSERT_EQ(ed().valGageSimulationGender, value);
+    }
+}
+
 TEST_F(Menus, TheDriverRefusesWhatAFingerCannotDo) {
     launch();
     EXPECT_FALSE(driver().run("tap strIconMenuMakeup")) << "the overlay covers it";
