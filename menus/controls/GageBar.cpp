@@ -27,7 +27,8 @@ GageBar::GageBar(ED& ed, const Settings& settings)
     }
     if (!settings.barLabelL.empty()) {
         const TextStyle style{Global.fontDefault, sizes.gageEnd, Global.bottomMenuLabelFontColor};
-        for (const auto& [word, x] : {std::pair{settings.barLabelL, double(titleColumn())}, {settings.barLabelR, trackEnd()}}) {
+        for (const auto& [word, x] :
+             {std::pair{settings.barLabelL, double(titleColumn())}, {settings.barLabelR, trackEnd()}}) {
             TextField& label = add<TextField>(word, style);
             // The longest words are set narrower, or they would touch the thumb or RESET.
             label.setScale(std::min(1.0, (kEndLabelRoom - kEndLabelIndent - kDotRadius) / label.width()), 1);

@@ -203,7 +203,8 @@ TEST_F(Catalogue, ACacheThatCannotBeReadOrWrittenIsReportedAndCostsNoTile) {
     std::filesystem::resize_file(cachePath("second.png"), 1ULL << 31);
     start();
     EXPECT_EQ(std::pair(colorOf(1), colorOf(2)), std::pair(kServed, kServed));
-    EXPECT_THAT(reports(), Contains(StartsWith("fatal ERROR @dLoadItem msg=サムネイル画像のキャッシュをオープンできません。: ")));
+    EXPECT_THAT(reports(),
+                Contains(StartsWith("fatal ERROR @dLoadItem msg=サムネイル画像のキャッシュをオープンできません。: ")));
     EXPECT_THAT(reports(),
                 Contains(StartsWith("fatal ERROR @dLoadItem msg=サムネイル画像のキャッシュを書き込みできません。: ")));
 }

@@ -93,7 +93,8 @@ TEST_F(Makeup, OnlyTheLatestSampleIsMarkedUntilAReset) {
 }
 
 TEST_F(Makeup, TheRowGlidesBackToASampleThatWasTappedFarAlongIt) {
-    ed.addEventListener("_" + buttonEvent("Makeup", Lang.strMakeupSamplesGal), [&] { menus.updateMakeupBar(Lang.strMakeupSamplesGal); });
+    ed.addEventListener("_" + buttonEvent("Makeup", Lang.strMakeupSamplesGal),
+                        [&] { menus.updateMakeupBar(Lang.strMakeupSamplesGal); });
     menus.showMenuMakeupSamples();
     host.advance(610);
     const ButtonIcon& gal = *shownLayers<ButtonIcon>(menus).back();

@@ -12,7 +12,7 @@ constexpr int kPictureHeight = 2420;
 constexpr Area kWholePicture = {0, 0, kPictureWidth, kPictureHeight};
 constexpr double kPixelsPerMm = 4;
 constexpr double kPixel = 1 / kPixelsPerMm;  ///< In millimetres.
-constexpr Vec kOriginPixel = {kPictureWidth / 2, 870};
+constexpr Vec kOriginPixel = {kPictureWidth / 2, 910};
 
 /// Nobody is symmetric or sits quite straight: how far the drawing at a place is shifted off its mirror-true plan.
 inline Vec askew(Vec place) {
