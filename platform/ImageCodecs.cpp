@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <algorithm>
 
 #include "platform/qt/Conversions.h"
@@ -11,6 +12,21 @@ namespace {
 
 constexpr int kFastPngQuality = 85;  // Qt maps it to zlib's level 1.
 constexpr int kJpegQuality = 93;
+/// A progressive JPEG is held whole while it is decoded, however far it is reduced. This is above any camera's size.
+constexpr qint64 kMaxJpegPixels = 1 << 28;
+/// A block of 8 x 8 pixels takes at least one bit.
+constexpr qint64 kMaxJpegPixelsPerByte = 512;
+
+/// Qt's own complaints would stand on standard error beside the line that the caller writes.
+void silenceDecoders() {
+    QLoggingCategory::setFilterRules("qt.gui.imageio*=false");
+}
+Q_CONSTRUCTOR_FUNCTION(silenceDecoders)
+
+/// libpng cannot be silenced, so it is not shown a file that is cut short.
+bool isWholePng(std::string_view bytes) {
+    return bytes.starts_with("\x89PNG") && bytes.rfind("IEND") != bytes.npos;
+}
 
 /// Reads only our two formats, so that outside input never reaches another of Qt's decoders.
 class Reader : public QImageReader {
@@ -20,19 +36,25 @@ public:
         _buffer.open(QIODevice::ReadOnly);
         setAutoDetectImageFormat(false);
         const bool isJpeg = bytes.starts_with("\xFF\xD8");
-        if (!isJpeg && !bytes.starts_with("\x89PNG")) return;  // Without a device every reading fails quietly.
+        if (!isJpeg && !isWholePng(bytes)) return;  // Without a device every reading fails quietly.
         setDevice(&_buffer);
         setFormat(isJpeg ? "jpeg" : "png");
     }
     ~Reader() { setDevice(nullptr); }
 
     Result<Bitmap> decode() {
+        if (format() == "jpeg" && declaresTooMuch()) return Failure{"the picture declares too many pixels"};
         Bitmap bitmap = toBitmap(read());
         if (bitmap.empty()) return Failure{"not a readable PNG or JPEG picture"};
         return bitmap;
     }
 
 private:
+    bool declaresTooMuch() const {
+        const QSize declared = size();
+        return qint64{declared.width()} * declared.height() > std::min(kMaxJpegPixels, kMaxJpegPixelsPerByte * _buffer.size());
+    }
+
     QBuffer _buffer;
 };
 

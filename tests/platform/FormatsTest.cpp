@@ -67,6 +67,21 @@ TEST(ImageCodecs, KeepPixelsAndOrientationAndRefuseTheRest) {
     }
 }
 
+TEST(ImageCodecs, RefuseAJpegThatCannotHoldThePixelsItDeclares) {
+    std::string jpeg = encodeJpeg(Bitmap(2000, 2000, makePixel(0x808080)));
+    EXPECT_TRUE(decodeImageReduced(jpeg, 100)) << "a flat picture makes the smallest file";
+    constexpr int kHeightThenWidth = 5;  // bytes into the frame header
+    jpeg.replace(jpeg.find("\xFF\xC0") + kHeightThenWidth, 4, "\x30\x30\x30\x30");
+    EXPECT_FALSE(decodeImageReduced(jpeg, 100));
+}
+
+TEST(ImageCodecs, LeaveTheComplaintToTheCaller) {
+    const Bitmap picture(40, 40, makePixel(0x808080));
+    testing::internal::CaptureStderr();
+    for (const std::string& file : {encodePng(picture), encodeJpeg(picture)}) EXPECT_FALSE(decodeImage(file.substr(0, 70)));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST(Files, AreWholeOrAbsentAndNewOnesReplaceNothing) {
     const HeadlessHost host;
     const std::string directory = host.home() + "/a/b";
