@@ -112,9 +112,9 @@ void PSim::changeFaceChangeTransparent() {
 }
 
 void PSim::changeMakeup(std::string_view gageName) {
-    if (!_model || Global.isCompareFlag) return;
+    if (!_model) return;
     _makeup.redraw(gageName, {_ed, *_model, _skin});
-    _spWaitingAnalysing.hideImage();
+    if (!Global.isCompareFlag) _spWaitingAnalysing.hideImage();
 }
 
 void PSim::loadAccessories(const std::string& fn) {

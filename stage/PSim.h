@@ -52,7 +52,8 @@ public:
 
     // The look.
 
-    /// Repaints the item of that gage and takes the overlay down. While Compare is held it does neither.
+    /// Repaints the item of that gage and takes the overlay down. While Compare is held the overlay stays, and the
+    /// change shows once it is let go.
     void changeMakeup(std::string_view gageName);
     /// `fn` is an item's image path on the item service, or "nothing_" and a kind. Whatever comes of it,
     /// "Exe_HideMessageAnalysing" is sent. A download that is still under way is given up.

@@ -239,7 +239,7 @@ TEST_F(Makeup, AFaceWithoutSizeOrInsideOutTakesEveryItem) {
 
 using MadeUpStage = StageFixture;
 
-TEST_F(MadeUpStage, CompareShowsTheBareFaceAndLetsNoChangeThrough) {
+TEST_F(MadeUpStage, CompareShowsTheBareFaceAndLosesNoChangeMadeMeanwhile) {
     load();
     const Bitmap bare = nextImage();
     ed.valGageMakeupLipstick = 100;
@@ -255,7 +255,10 @@ TEST_F(MadeUpStage, CompareShowsTheBareFaceAndLetsNoChangeThrough) {
     EXPECT_TRUE(nextImage() == bare);
     Global.isCompareFlag = false;
     stage.changeMakeup("");
-    EXPECT_TRUE(nextImage() == madeUp);
+    const Bitmap released = nextImage();
+    EXPECT_FALSE(released == madeUp);
+    stage.changeMakeup(gageBarNameMakeupBlush.name);
+    EXPECT_TRUE(nextImage() == released);
 }
 
 }  // namespace
