@@ -52,7 +52,8 @@ public:
 private:
     bool declaresTooMuch() const {
         const QSize declared = size();
-        return qint64{declared.width()} * declared.height() > std::min(kMaxJpegPixels, kMaxJpegPixelsPerByte * _buffer.size());
+        return qint64{declared.width()} * declared.height() >
+               std::min(kMaxJpegPixels, kMaxJpegPixelsPerByte * _buffer.size());
     }
 
     QBuffer _buffer;

@@ -78,7 +78,8 @@ TEST(ImageCodecs, RefuseAJpegThatCannotHoldThePixelsItDeclares) {
 TEST(ImageCodecs, LeaveTheComplaintToTheCaller) {
     const Bitmap picture(40, 40, makePixel(0x808080));
     testing::internal::CaptureStderr();
-    for (const std::string& file : {encodePng(picture), encodeJpeg(picture)}) EXPECT_FALSE(decodeImage(file.substr(0, 70)));
+    for (const std::string& file : {encodePng(picture), encodeJpeg(picture)})
+        EXPECT_FALSE(decodeImage(file.substr(0, 70)));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 

@@ -48,14 +48,6 @@ void scrollTo(Driver& driver, const Layer& item, const PMenuSlider& strip) {
     }
 }
 
-Result<> tapOn(Driver& driver, const Layer& control) {
-    if (const PMenuSlider* strip = PMenuSlider::holding(control)) scrollTo(driver, control, *strip);
-    const Point centre = control.stageBounds().centre();
-    const Result<> reached = checkReach(driver.host().screen(), control, centre);
-    if (reached) driver.host().tap(centre);
-    return reached;
-}
-
 /// Icons know the id of their label, since texts repeat between menus; the other buttons show only a text.
 bool isLabelled(const Layer& control, const TextField& label, LangId id) {
     if (const auto* icon = dynamic_cast<const IconControl*>(&control)) return icon->label() == id;
@@ -64,6 +56,14 @@ bool isLabelled(const Layer& control, const TextField& label, LangId id) {
 }
 
 }  // namespace
+
+Result<> tapOn(Driver& driver, const Layer& control) {
+    if (const PMenuSlider* strip = PMenuSlider::holding(control)) scrollTo(driver, control, *strip);
+    const Point centre = control.stageBounds().centre();
+    const Result<> reached = checkReach(driver.host().screen(), control, centre);
+    if (reached) driver.host().tap(centre);
+    return reached;
+}
 
 Result<> tapButton(Driver& driver, std::string_view langId) {
     const auto text = std::ranges::find(langIds(), langId, &NamedLangId::name);

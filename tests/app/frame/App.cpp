@@ -64,6 +64,14 @@ std::vector<std::string> App::filesIn(const std::string& directoryBelowHome) {
     return *listFiles(setup.home + "/" + directoryBelowHome);
 }
 
+std::map<std::string, std::string> App::contentsOf(const std::string& directoryBelowHome) {
+    std::map<std::string, std::string> contents;
+    for (const std::string& name : filesIn(directoryBelowHome)) {
+        contents[name] = *readFile(setup.home + "/" + directoryBelowHome + "/" + name);
+    }
+    return contents;
+}
+
 void App::pickPhoto(const std::string& file) {
     if (screens().spMenuBottomContena->shownPanel() == PanelName::PMenuBottom)
         run("settle; tap strIconMenuModel; settle");

@@ -32,6 +32,8 @@ protected:
     /// The texts that are on the screen, covered or not.
     std::vector<std::string> shownTexts();
     std::vector<std::string> filesIn(const std::string& directoryBelowHome);
+    /// The bytes of those files, by their names.
+    std::map<std::string, std::string> contentsOf(const std::string& directoryBelowHome);
 
     /// Picks `file` from the photo library through the Model panel, from the base menu or that panel, and settles.
     void pickPhoto(const std::string& file);
