@@ -98,6 +98,23 @@ TEST_P(DamagedInput, Photos) {
     EXPECT_GT(taken, 0);
 }
 
+TEST_P(DamagedInput, PicturesSentToTheRealService) {
+    useRealService();
+    launch();
+    pickPhoto(portrait);
+    HttpRequest request = host().http().requests.back();
+    const HttpAnswer sound = ScriptedHttp::fetch(request);
+    ASSERT_TRUE(sound && LandmarkRecord::parseComplete(*sound));
+    const std::string picture = request.body;
+    for (int input = 0; input < 50; ++input) {
+        request.body = damagedPicture(picture, dice);
+        const HttpAnswer answer = ScriptedHttp::fetch(request);
+        EXPECT_TRUE(answer || answer.error().starts_with("HTTP status 4")) << answer.error();
+    }
+    request.body = picture;
+    EXPECT_EQ(*ScriptedHttp::fetch(request), *sound);
+}
+
 TEST_P(DamagedInput, DetectedRecords) {
     launch();
     int taken = 0;
