@@ -12,6 +12,12 @@
 namespace vizlume {
 namespace {
 
+std::vector<std::string_view> wordsOf(std::string_view text) {
+    std::vector<std::string_view> words = split(text, ' ');
+    std::erase(words, "");
+    return words;
+}
+
 Result<> wait(Driver& driver, std::string_view argument) {
     const auto milliseconds = parseInt(argument);
     if (!milliseconds || *milliseconds < 0) return Failure{"needs a number of milliseconds"};
@@ -24,11 +30,11 @@ Result<> settle(Driver& driver, std::string_view) {
 }
 
 Result<> tap(Driver& driver, std::string_view argument) {
-    const auto words = split(argument, ' ');
+    const auto words = wordsOf(argument);
     if (words.size() == 1) return argument == "back" ? tapBack(driver) : tapButton(driver, argument);
-    const auto x = parseReal(words.front());
-    const auto y = parseReal(words.back());
-    if (words.size() != 2 || !x || !y) return Failure{"needs a text id, \"back\" or a point"};
+    const auto x = words.size() == 2 ? parseReal(words[0]) : std::nullopt;
+    const auto y = x ? parseReal(words[1]) : std::nullopt;
+    if (!x || !y) return Failure{"needs a text id, \"back\" or a point"};
     driver.host().tap({*x, *y});
     return {};
 }
@@ -40,9 +46,9 @@ Result<> tile(Driver& driver, std::string_view argument) {
 }
 
 Result<> slide(Driver& driver, std::string_view argument) {
-    const auto words = split(argument, ' ');
-    const auto value = parseInt(words.back());
-    if (words.size() != 2 || !value) return Failure{"needs a gage name and a value"};
+    const auto words = wordsOf(argument);
+    const auto value = words.size() == 2 ? parseInt(words[1]) : std::nullopt;
+    if (!value) return Failure{"needs a gage name and a value"};
     return slideBar(driver, words.front(), *value);
 }
 

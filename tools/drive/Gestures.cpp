@@ -6,6 +6,7 @@
 #include "menus/controls/ButtonFlat.h"
 #include "menus/controls/GageControl.h"
 #include "menus/controls/Tile.h"
+#include "platform/Strings.h"
 #include "tools/drive/ShownLayers.h"
 
 namespace vizlume {
@@ -68,6 +69,8 @@ Result<> tapOn(Driver& driver, const Layer& control) {
 Result<> tapButton(Driver& driver, std::string_view langId) {
     const auto text = std::ranges::find(langIds(), langId, &NamedLangId::name);
     if (text == langIds().end()) return Failure{"there is no such text id"};
+    // The partner's box shows no caption: the Change button stands in its place, and does the same.
+    if (text->id == &LangTexts::strIconMenuSimulationFaceChangeExchangeFace) return tapButton(driver, "strChange");
     for (const TextField* label : shownLayers<TextField>(driver.host().screen())) {
         if (isLabelled(*label->parent(), *label, text->id)) return tapOn(driver, *label->parent());
     }
@@ -90,7 +93,11 @@ Result<> slideBar(Driver& driver, std::string_view gageName, int value) {
     HeadlessHost& host = driver.host();
     const auto bars = shownLayers<GageControl>(host.screen());
     const auto found = std::ranges::find(bars, gageName, [](const GageControl* bar) { return bar->gage().name; });
-    if (found == bars.end()) return Failure{"no bar of that name is shown"};
+    if (found == bars.end()) {
+        std::string shown;
+        for (const GageControl* bar : bars) shown += concat(" ", bar->gage().name);
+        return Failure{"no bar of that name is shown" + (shown.empty() ? "" : "; there are" + shown)};
+    }
     const GageControl& bar = **found;
     if (value < bar.range().minValue || value > bar.range().maxValue) return Failure{"the value is out of range"};
     if (const Result<> reached = checkReach(host.screen(), bar, bar.thumbPoint()); !reached) return reached;

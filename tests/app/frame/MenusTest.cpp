@@ -249,8 +249,9 @@ TEST_F(Menus, TheDriverRefusesWhatAFingerCannotDo) {
     EXPECT_FALSE(driver().run("tap strIconMenuMakeup")) << "the overlay covers it";
     run("settle; tap strIconMenuSimulation; settle; tap strIconMenuSimulationSurgeryEyes; settle");
     for (const std::string_view command :
-         {"tap strIconMenuMakeup", "tap nonsense", "tile 0", "slide gageBarNameSimulationSurgeyEyesAsian 10",
-          "slide gageBarNameSimulationSurgeyEyesSize 51", "slide gageBarNameSimulationSurgeyEyesSize"}) {
+         {"tap strIconMenuMakeup", "tap", "tap nonsense", "slide", "tile 0",
+          "slide gageBarNameSimulationSurgeyEyesAsian 10", "slide gageBarNameSimulationSurgeyEyesSize 51",
+          "slide gageBarNameSimulationSurgeyEyesSize"}) {
         EXPECT_FALSE(driver().run(command)) << command;
     }
 }
