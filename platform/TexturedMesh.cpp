@@ -12,6 +12,8 @@ namespace {
 struct Corner {
     Point at;     ///< target pixels
     Point texel;  ///< texture pixels, whole at their centres
+
+    bool isFinite() const { return at.isFinite() && texel.isFinite(); }
 };
 
 /// Always made from the upper end to the lower, so that both triangles at an edge compute the very same crossings.
@@ -41,9 +43,7 @@ float limited(double value) {
 }
 
 void appendSpans(std::array<Corner, 3> corners, const PixelRect& clip, int stride, std::vector<TextureSpan>& spans) {
-    for (const Corner& corner : corners) {
-        if (!corner.at.isFinite() || !corner.texel.isFinite()) return;
-    }
+    if (!std::ranges::all_of(corners, &Corner::isFinite)) return;
     std::ranges::sort(corners, {}, [](const Corner& corner) { return corner.at.y; });
     const auto& [top, middle, bottom] = corners;
 
@@ -72,6 +72,30 @@ void appendSpans(std::array<Corner, 3> corners, const PixelRect& clip, int strid
     }
 }
 
+/// A smooth line in the texture's colours along a side. Its triangle is drawn next and hides the inner half.
+void blendFringe(Bitmap& target, const PixelRect& clip, const Bitmap& texture, Corner from, Corner to, int alpha) {
+    if (!from.isFinite() || !to.isFinite()) return;
+    const bool steep = std::abs(to.at.y - from.at.y) > std::abs(to.at.x - from.at.x);
+    const auto along = steep ? &Point::y : &Point::x;
+    const auto across = steep ? &Point::x : &Point::y;
+    const PixelRect area = steep ? PixelRect{clip.y, clip.x, clip.height, clip.width} : clip;
+    if (to.at.*along < from.at.*along) std::swap(from, to);
+
+    Pixel* pixels = target.mutablePixels().data();
+    const int endStep = firstPixelFrom(to.at.*along, area.x, area.right());
+    for (int step = firstPixelFrom(from.at.*along, area.x, area.right()); step < endStep; ++step) {
+        const double share = (step + 0.5 - from.at.*along) / (to.at.*along - from.at.*along);
+        const double line = std::lerp(from.at.*across, to.at.*across, share);
+        const Point texel = from.texel + (to.texel - from.texel) * share;
+        const int end = firstPixelFrom(line + 1, area.y, area.bottom());
+        for (int beside = firstPixelFrom(line - 1, area.y, area.bottom()); beside < end; ++beside) {
+            const int pixel = steep ? step * target.width() + beside : beside * target.width() + step;
+            const TextureSpan span{pixel, 1, limited(texel.x), limited(texel.y), 0, 0};
+            blendTextureSpans(pixels, texture, {&span, 1}, toInt(alpha * (1 - std::abs(beside + 0.5 - line))));
+        }
+    }
+}
+
 }  // namespace
 
 void rasterise(Bitmap& target, const PixelRect& clip, const TexturedMesh& mesh, const Matrix& transform,
@@ -81,13 +105,17 @@ void rasterise(Bitmap& target, const PixelRect& clip, const TexturedMesh& mesh, 
     if (area.empty() || mesh.texture.empty() || alpha <= 0) return;
 
     const Matrix toTexels{double(mesh.texture.width()), 0, 0, double(mesh.texture.height()), -0.5, -0.5};
-    const auto corner = [&](size_t index) {
+    const auto corner = [&](int index) {
         const int vertex = mesh.indices[index];
         return Corner{transform.map(mesh.position(vertex)), toTexels.map(mesh.uv(vertex))};
     };
     Pixel* pixels = target.mutablePixels().data();
     std::vector<TextureSpan> spans;
-    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    auto soft = mesh.softSides.begin();
+    for (int i = 0; i + 2 < std::ssize(mesh.indices); i += 3) {
+        for (; soft != mesh.softSides.end() && *soft < i + 3; ++soft) {
+            blendFringe(target, area, mesh.texture, corner(*soft), corner(i + (*soft + 1) % 3), alpha);
+        }
         spans.clear();
         appendSpans({corner(i), corner(i + 1), corner(i + 2)}, area, target.width(), spans);
         blendTextureSpans(pixels, mesh.texture, spans, alpha);

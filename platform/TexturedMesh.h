@@ -13,6 +13,9 @@ struct TexturedMesh {
     std::vector<int> indices;       ///< three vertex numbers per triangle
     std::vector<double> uvs;        ///< u, v per vertex, in fractions of the texture's sides
     double opacity = 1;
+    /// The triangles' sides that are antialiased, each by the place in `indices` where it begins, in ascending order.
+    /// Meant for open edges: one that two triangles share is seamless as it is.
+    std::vector<int> softSides = {};
 
     Point position(int vertex) const { return {positions[2 * vertex], positions[2 * vertex + 1]}; }
     Point uv(int vertex) const { return {uvs[2 * vertex], uvs[2 * vertex + 1]}; }

@@ -40,7 +40,7 @@ void FacePainter::draw(Drawing& drawing, const FaceModel& model, const FacePose&
     }
     shadeUnderLips(drawing, model, pose);
     drawEyeballs(drawing, model, pose, texture);
-    drawing.drawMesh({texture, pose.positions2d(), skinTriangles(), model.uvtData});
+    drawing.drawMesh({texture, _skin.refined(pose.positions2d()), _skin.indices(), _skin.refined(model.uvtData), 1, _skin.rims()});
 }
 
 }  // namespace vizlume

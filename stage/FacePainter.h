@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "geometry/RoundedSkin.h"
 #include "platform/Drawing.h"
 #include "stage/FaceModel.h"
 
@@ -24,6 +25,7 @@ private:
     };
 
     std::vector<MouthQuad> _mouth;  ///< back to front
+    RoundedSkin _skin;
 };
 
 }  // namespace vizlume
