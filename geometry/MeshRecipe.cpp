@@ -190,6 +190,14 @@ void dropLowerLids(std::span<Point> points) {
     }
 }
 
+LandmarkRecord withLowerLidsLifted(LandmarkRecord record) {
+    for (const auto& [first, second] : {std::pair{40, 41}, {46, 47}}) {
+        const double lift = std::abs(record.points[first].x - record.points[second].x) * kLowerLidLift;
+        for (const int landmark : {first, second}) record.points[landmark].y -= lift;
+    }
+    return record;
+}
+
 void placeBorder(std::span<Point> points, double width, double height) {
     const std::array<Point, kBorderVertices.size()> places{{
         {width / 2, 0},

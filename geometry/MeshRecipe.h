@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "geometry/LandmarkRecord.h"
 #include "platform/Geometry.h"
 
 // The rules by which the face mesh grows from its 68 landmarks. `points` holds one point for each vertex.
@@ -15,6 +16,9 @@ constexpr double OTR = 0.15;
 
 /// How much further the crown is lifted above the brows than the reference head has it.
 constexpr double OTT = 0.45;
+
+/// How far a record's lower lid points stand above the real lid, as a share of their distance.
+constexpr double kLowerLidLift = 0.22;
 
 /// `target` is placed so that its triangle with the other two has the shape that it has on the posed head.
 struct Transfer {
@@ -56,6 +60,10 @@ void placeBorder(std::span<Point> points, double width, double height);
 
 /// Moves the landmarks of each lower lid down by a third of their distance, so that the opening holds the whole eye.
 void dropLowerLids(std::span<Point> points);
+
+/// The record to hand to the builder for these true landmarks. The full drop would leave the lower lashes inside the
+/// opening, with the eyeliner floating under them: the lids are lifted against it, but for the width of their margin.
+LandmarkRecord withLowerLidsLifted(LandmarkRecord record);
 
 /// All that follows from the landmarks and the transfers.
 void placeMeansAndRings(std::span<Point> points);

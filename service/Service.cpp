@@ -4,6 +4,7 @@
 
 #include <httplib.h>
 
+#include "geometry/MeshRecipe.h"
 #include "platform/ImageCodecs.h"
 
 namespace vizlume {
@@ -67,7 +68,7 @@ std::string Service::detect(const std::string& key, const std::string& png) cons
     if (key != _settings.key) return "<result>invalid</result>";
     const Result<Bitmap> image = decodeImage(png, kMaxImageSide);
     const auto points = image ? _detector.findLargestFace(*image) : std::nullopt;
-    return points ? rounded({*points, _poseFit.angles(*points)}).toXml() : "";
+    return points ? rounded(withLowerLidsLifted({*points, _poseFit.angles(*points)})).toXml() : "";
 }
 
 bool Service::mustUpdate(const std::string& appVersion) const {

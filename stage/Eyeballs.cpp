@@ -5,21 +5,21 @@
 namespace vizlume {
 namespace {
 
-/// An eyeball moves as a whole, with the photo's own lower lid and eye corners on its rim. Pinning the rim to the lids
-/// keeps those in line with the skin: only the white stretches, and the iris stays round. The upper lid may cover it.
-void pinRim(std::vector<double>& eyeballs, const FaceModel& model, const FacePose& pose, Side side) {
-    for (const VertexRun run : {kLidRing, VertexRun(kIrisGrid.first), VertexRun(kIrisGrid.last)}) {
-        for (const int vertex : run) {
-            const Point lid = pose.point(onSide(side, vertex));
-            double* rim = &eyeballs[2 * CreateVerticesEyeIris::vertexFor(side, vertex)];
-            const Point outwards = model.point(onSide(side, vertex)) - model.point(onSide(side, kEyeCentre));
-            const bool isMiddle = vertex == kUpperLid[2] || vertex == kLowerLid[2];
-            const bool isLid = kUpperLid.contains(vertex) || kLowerLid.contains(vertex);
-            const bool uncoveredX = (lid.x - rim[0]) * outwards.x > 0;
-            if (uncoveredX && !isMiddle) rim[0] = lid.x;
-            if (isLid ? (lid.y - rim[1]) * (kUpperLid.contains(vertex) ? -1 : 1) > 0 : uncoveredX) rim[1] = lid.y;
-        }
+/// An eyeball moves as a whole, with the photo's own lids and eye corners on its rim. Where it would draw that rim into
+/// the opening, the rim stays with the lids: only the white stretches, and the iris stays round.
+void pinRim(std::vector<double>& eyeballs, const FacePose& pose, Side side) {
+    const auto pin = [&](int vertex, Point outwards) {
+        const Point lid = pose.point(onSide(side, vertex));
+        double* rim = &eyeballs[2 * CreateVerticesEyeIris::vertexFor(side, vertex)];
+        if ((lid.x - rim[0]) * outwards.x > 0) rim[0] = lid.x;
+        if ((lid.y - rim[1]) * outwards.y >= 0) rim[1] = lid.y;
+    };
+    const double toTemple = side == Side::Left ? -1 : 1;
+    for (const auto& [lid, down] : {std::pair(kUpperLid, -1.0), {kLowerLid, 1.0}}) {
+        for (const int vertex : lid) pin(vertex, {vertex == lid.first ? toTemple : vertex == lid.last ? -toTemple : 0, down});
     }
+    pin(kOuterEyeCorner, {toTemple, 0});
+    pin(kInnerEyeCorner, {-toTemple, 0});
 }
 
 /// Lids close straight down, so on a rolled head they meet askew and the white of the eye would glint between them.
@@ -42,7 +42,7 @@ void sealIfShut(Drawing& drawing, const FaceModel& model, const FacePose& pose, 
 void drawEyeballs(Drawing& drawing, const FaceModel& model, const FacePose& pose, const Bitmap& texture) {
     const CreateVerticesEyeIris& eyeballs = model.eyeballs;
     std::vector<double> positions = eyeballs.getVertices2d(pose.point(kEyeCentre), pose.point(mirror(kEyeCentre)));
-    for (const Side side : kSides) pinRim(positions, model, pose, side);
+    for (const Side side : kSides) pinRim(positions, pose, side);
     drawing.drawMesh({texture, std::move(positions), eyeballs.getIndices(), eyeballs.getUvtData()});
     for (const Side side : kSides) sealIfShut(drawing, model, pose, texture, side);
 }

@@ -85,18 +85,13 @@ private:
         return vertices;
     }
 
-    /// The mesh's lower lid hangs below the real one, on which the lower lash strip begins.
     static Lids lidsOf(std::span<const double> face) {
         const auto at = [&](int vertex) { return QPointF(pointOf(face, vertex).x, pointOf(face, vertex).y); };
         std::vector<QPointF> upper;
         for (const int vertex : VertexRun(kOuterEyeCorner, kInnerEyeCorner)) upper.push_back(at(vertex));
 
-        CreateVerticesEyeLashes strips;
-        strips.calcVertices(face);
-        std::vector<QPointF> lower;
-        for (int i = kLowerLid.size(); i >= 0; --i) {
-            lower.emplace_back(strips.getVertices2dBottom()[2 * i], strips.getVertices2dBottom()[2 * i + 1]);
-        }
+        std::vector<QPointF> lower{upper.front()};
+        for (const int vertex : kLowerLid) lower.push_back(at(vertex));
         lower.push_back(upper.back());
         return {Curve(upper), Curve(lower)};
     }

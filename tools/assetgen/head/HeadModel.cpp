@@ -40,6 +40,12 @@ std::vector<Point> headPoints(const MeanFace& face) {
     return head;
 }
 
+/// A head turn holds a vertex back the more its normal leans. Sideways the lean is therefore saved for the temples,
+/// so that the far eye keeps its width; upwards it is mild, or the hair would be crushed when the head tips back.
+Point shapedForTurning(Point slope) {
+    return {0.6 * slope.x * std::abs(slope.x), 0.2 * slope.y};
+}
+
 std::string objLine(std::string line, std::initializer_list<double> values, int decimals) {
     for (const double value : values) line += ' ' + decimalText(value, decimals);
     return line + '\n';
@@ -117,7 +123,7 @@ std::string HeadModel::objText() const {
         text += objLine("v", {place.x, 1 - place.y, depth * MeanFace::kHeadUnit}, 7);
     }
     for (const Vertex& vertex : numbered) {
-        const Point slope = _smoothSurface.slope(vertex.onFace);
+        const Point slope = shapedForTurning(_smoothSurface.slope(vertex.onFace));
         const Vec normal = normalOf({slope.x, slope.y});
         text += objLine("vn", {normal.x, -normal.y, normal.z}, 4);
     }

@@ -39,6 +39,8 @@ MeanFace::MeanFace(const AssetFolders& folders) : _points(kVertexCount, {NAN, NA
     for (int i = 0; i < kLandmarkCount; ++i) _record.points[i] = placed(kLandmarkVertices[i]);
     for (const Transfer& transfer : meshTransfers()) placed(transfer.target);
 
+    const LandmarkRecord served = withLowerLidsLifted(_record);
+    for (int i = 0; i < kLandmarkCount; ++i) _points[kLandmarkVertices[i]] = served.points[i];
     dropLowerLids(_points);
     placeMeansAndRings(_points);
     placeBorder(_points, 1, 1);

@@ -74,15 +74,16 @@ void setNose(Landmarks& marks, const Nose& nose) {
 }
 
 void setEyes(Landmarks& marks, const Eyes& eyes) {
-    // The upper points lie on the dark lash line, the colour that is stretched when the eye widens. The lower ones lie
-    // just outside the opening, so that the lid drags none of the eyeball with it.
-    constexpr double kClearance = 0.3;
+    // The upper points lie on the dark lash line, the colour that is stretched when the eye widens. The lower ones are
+    // lifted, as the service's are, so that the mesh's drop of them ends on the lower lash line.
+    constexpr double kLift = 0.22;
+    const double lift = kLift * (across(eyes.lowerLid, 0.7).x - across(eyes.lowerLid, 0.35).x);
     marks.setPair(36, 45, eyes.upperLid.back());
     marks.setPair(37, 44, across(eyes.upperLid, 0.68));
     marks.setPair(38, 43, across(eyes.upperLid, 0.33));
     marks.setPair(39, 42, eyes.upperLid.front());
-    marks.setPair(40, 47, across(eyes.lowerLid, 0.35, kClearance));
-    marks.setPair(41, 46, across(eyes.lowerLid, 0.7, kClearance));
+    marks.setPair(40, 47, across(eyes.lowerLid, 0.35, -lift));
+    marks.setPair(41, 46, across(eyes.lowerLid, 0.7, -lift));
 }
 
 void setMouth(Landmarks& marks, const Lips& lips) {
