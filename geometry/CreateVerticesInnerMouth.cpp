@@ -9,8 +9,6 @@ namespace {
 // The left corners of the quads, and the middle ones that lie on a vertex.
 constexpr int kUpperGum = 290;
 constexpr int kUpperGumMiddle = 121;
-constexpr int kUpperBite = 356;
-constexpr int kLowerBite = 374;
 constexpr int kLowerGum = 378;
 constexpr int kLowerGumMiddle = 129;
 constexpr int kInnerTop = 299;

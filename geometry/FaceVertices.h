@@ -102,6 +102,12 @@ constexpr VertexRun kLowerLipSeamRow{337, 339};
 constexpr VertexRun kLowerLipBottomRow{340, 344};
 constexpr int kMouthCorner = 327;
 constexpr int kInnerMouthCorner = 333;
+constexpr int kUpperBite = 356;  ///< The upper teeth end at its height,
+constexpr int kLowerBite = 374;  ///< and the lower teeth begin at this one's.
+
+/// Around the mouth opening: from the left corner along the upper lip, and back along the lower.
+constexpr std::array<int, 16> kMouthOpening{333, 334, 335, 336, 125, 612, 611, 610,
+                                            609, 613, 614, 615, 126, 339, 338, 337};
 
 /// The vertex of each point of a landmark record.
 ///

@@ -66,20 +66,21 @@ struct Batch {
     HWY_ALIGN Pixel lowerPairs[2 * kLength];
 };
 
-HWY_INLINE void locate(Batch& batch, const TextureSpan& span, int first, int count, const Bitmap& texture) {
-    const auto zero = hn::Zero(kFloats);
-    const auto lastColumn = hn::Set(kFloats, texture.width() - 1);
-    const auto lastRow = hn::Set(kFloats, texture.height() - 1);
+HWY_INLINE void locate(Batch& batch, const TextureSpan& span, int first, int count, const Texture& texture) {
+    const auto firstColumn = hn::Set(kFloats, texture.window.x);
+    const auto firstRow = hn::Set(kFloats, texture.window.y);
+    const auto lastColumn = hn::Set(kFloats, texture.window.right() - 1);
+    const auto lastRow = hn::Set(kFloats, texture.window.bottom() - 1);
     const auto subpixels = hn::Set(kFloats, 256);
     const auto fraction = hn::Set(kInts, 255);
-    const auto stride = hn::Set(kInts, texture.width());
+    const auto stride = hn::Set(kInts, texture.bitmap.width());
     const auto lanes = hn::Iota(kFloats, 0);
     for (int i = 0; i < count; i += hn::Lanes(kPixels)) {
         const auto steps = lanes + hn::Set(kFloats, first + i);
         const auto u = hn::Set(kFloats, span.u) + steps * hn::Set(kFloats, span.uStep);
         const auto v = hn::Set(kFloats, span.v) + steps * hn::Set(kFloats, span.vStep);
-        const auto x = hn::NearestInt(hn::Clamp(u, zero, lastColumn) * subpixels);
-        const auto y = hn::NearestInt(hn::Clamp(v, zero, lastRow) * subpixels);
+        const auto x = hn::NearestInt(hn::Clamp(u, firstColumn, lastColumn) * subpixels);
+        const auto y = hn::NearestInt(hn::Clamp(v, firstRow, lastRow) * subpixels);
         hn::Store(hn::ShiftRight<8>(y) * stride + hn::ShiftRight<8>(x), kInts, batch.offsets + i);
         hn::Store(hn::BitCast(kPixels, x & fraction), kPixels, batch.across + i);
         hn::Store(hn::BitCast(kPixels, y & fraction), kPixels, batch.down + i);
@@ -149,17 +150,17 @@ HWY_INLINE void prefetch(const TextureSpan& span, const Pixel* target, const Bit
 
 }  // namespace
 
-void blendSpans(Pixel* target, const Bitmap& texture, std::span<const TextureSpan> spans, int alpha) {
+void blendSpans(Pixel* target, const Texture& texture, std::span<const TextureSpan> spans, int alpha) {
     constexpr size_t kRowsAhead = 4;
     const int lanes = hn::Lanes(kPixels);
     Batch batch;
     for (size_t row = 0; row < spans.size(); ++row) {
         const TextureSpan& span = spans[row];
-        if (row + kRowsAhead < spans.size()) prefetch(spans[row + kRowsAhead], target, texture);
+        if (row + kRowsAhead < spans.size()) prefetch(spans[row + kRowsAhead], target, texture.bitmap);
         for (int first = 0; first < span.length; first += Batch::kLength) {
             const int count = std::min(Batch::kLength, span.length - first);
             locate(batch, span, first, count, texture);
-            fetch(batch, (count + lanes - 1) / lanes * lanes, texture);
+            fetch(batch, (count + lanes - 1) / lanes * lanes, texture.bitmap);
             blend(batch, count, alpha, target + span.start + first);
         }
     }
@@ -173,7 +174,7 @@ namespace vizlume {
 
 HWY_EXPORT(blendSpans);
 
-void blendTextureSpans(Pixel* target, const Bitmap& texture, std::span<const TextureSpan> spans, int alpha) {
+void blendTextureSpans(Pixel* target, const Texture& texture, std::span<const TextureSpan> spans, int alpha) {
     HWY_DYNAMIC_DISPATCH(blendSpans)(target, texture, spans, alpha);
 }
 

@@ -15,8 +15,14 @@ struct TextureSpan {
     float uStep, vStep;
 };
 
+/// A bitmap and the part of it, not empty, to which sampling is clamped.
+struct Texture {
+    const Bitmap& bitmap;
+    PixelRect window;
+};
+
 /// The rasteriser's inner loop, on the best vector unit of this processor. `target` points to a `Bitmap`'s pixels:
 /// the loop relies on the slack behind them. `alpha` is from 0 to 255.
-void blendTextureSpans(Pixel* target, const Bitmap& texture, std::span<const TextureSpan> spans, int alpha);
+void blendTextureSpans(Pixel* target, const Texture& texture, std::span<const TextureSpan> spans, int alpha);
 
 }  // namespace vizlume

@@ -36,6 +36,15 @@ int firstPixelFrom(double coordinate, int low, int high) {
     return whole + (whole < position);
 }
 
+/// The pixels of `clip` whose centres lie in the box around the transformed rectangle.
+PixelRect pixelsWithin(const PixelRect& rect, const Matrix& transform, const PixelRect& clip) {
+    const Rect box = transform.mapRect({double(rect.x), double(rect.y), double(rect.width), double(rect.height)});
+    const int left = firstPixelFrom(box.x, clip.x, clip.right());
+    const int top = firstPixelFrom(box.y, clip.y, clip.bottom());
+    return {left, top, firstPixelFrom(box.right(), left, clip.right()) - left,
+            firstPixelFrom(box.bottom(), top, clip.bottom()) - top};
+}
+
 /// Slivers have steps beyond any float; what they sample is clamped to the texture anyway.
 float limited(double value) {
     constexpr double kLimit = 1e6;
@@ -73,7 +82,7 @@ void appendSpans(std::array<Corner, 3> corners, const PixelRect& clip, int strid
 }
 
 /// A smooth line in the texture's colours along a side. Its triangle is drawn next and hides the inner half.
-void blendFringe(Bitmap& target, const PixelRect& clip, const Bitmap& texture, Corner from, Corner to, int alpha) {
+void blendFringe(Bitmap& target, const PixelRect& clip, const Texture& texture, Corner from, Corner to, int alpha) {
     if (!from.isFinite() || !to.isFinite()) return;
     const bool steep = std::abs(to.at.y - from.at.y) > std::abs(to.at.x - from.at.x);
     const auto along = steep ? &Point::y : &Point::x;
@@ -100,9 +109,11 @@ void blendFringe(Bitmap& target, const PixelRect& clip, const Bitmap& texture, C
 
 void rasterise(Bitmap& target, const PixelRect& clip, const TexturedMesh& mesh, const Matrix& transform,
                double opacity) {
-    const PixelRect area = clip.intersected(target.rect());
+    const Texture texture{mesh.texture, mesh.frame.value_or(mesh.texture.rect()).intersected(mesh.texture.rect())};
+    PixelRect area = clip.intersected(target.rect());
+    if (mesh.frame) area = pixelsWithin(*mesh.frame, transform, area);
     const int alpha = std::min(toInt(mesh.opacity * opacity * 255 + 0.5), 255);
-    if (area.empty() || mesh.texture.empty() || alpha <= 0) return;
+    if (area.empty() || texture.window.empty() || alpha <= 0) return;
 
     const Matrix toTexels{double(mesh.texture.width()), 0, 0, double(mesh.texture.height()), -0.5, -0.5};
     const auto corner = [&](int index) {
@@ -114,11 +125,11 @@ void rasterise(Bitmap& target, const PixelRect& clip, const TexturedMesh& mesh, 
     auto soft = mesh.softSides.begin();
     for (int i = 0; i + 2 < std::ssize(mesh.indices); i += 3) {
         for (; soft != mesh.softSides.end() && *soft < i + 3; ++soft) {
-            blendFringe(target, area, mesh.texture, corner(*soft), corner(i + (*soft + 1) % 3), alpha);
+            blendFringe(target, area, texture, corner(*soft), corner(i + (*soft + 1) % 3), alpha);
         }
         spans.clear();
         appendSpans({corner(i), corner(i + 1), corner(i + 2)}, area, target.width(), spans);
-        blendTextureSpans(pixels, mesh.texture, spans, alpha);
+        blendTextureSpans(pixels, texture, spans, alpha);
     }
 }
 

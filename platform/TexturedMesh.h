@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/Bitmap.h"
@@ -16,6 +17,9 @@ struct TexturedMesh {
     /// The triangles' sides that are antialiased, each by the place in `indices` where it begins, in ascending order.
     /// Meant for open edges: one that two triangles share is seamless as it is.
     std::vector<int> softSides = {};
+    /// For a mesh that warps a picture in place, with positions in the texture's pixels: the picture's rectangle. Its
+    /// edges then stay straight, because nothing is drawn outside them and sampling is clamped to them.
+    std::optional<PixelRect> frame = {};
 
     Point position(int vertex) const { return {positions[2 * vertex], positions[2 * vertex + 1]}; }
     Point uv(int vertex) const { return {uvs[2 * vertex], uvs[2 * vertex + 1]}; }

@@ -6,6 +6,7 @@
 
 #include "geometry/MeshRecipe.h"
 #include "platform/ImageCodecs.h"
+#include "service/LipSeam.h"
 
 namespace vizlume {
 namespace {
@@ -68,7 +69,8 @@ std::string Service::detect(const std::string& key, const std::string& png) cons
     if (key != _settings.key) return "<result>invalid</result>";
     const Result<Bitmap> image = decodeImage(png, kMaxImageSide);
     const auto points = image ? _detector.findLargestFace(*image) : std::nullopt;
-    return points ? rounded(withLowerLidsLifted({*points, _poseFit.angles(*points)})).toXml() : "";
+    if (!points) return "";
+    return rounded(withLowerLidsLifted({withLipSeamFound(*points, *image), _poseFit.angles(*points)})).toXml();
 }
 
 bool Service::mustUpdate(const std::string& appVersion) const {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Numbers.h"
+#include "stage/TrimImage.h"
 
 namespace vizlume {
 namespace {
@@ -30,6 +31,12 @@ int getAverageBrightnessAtSkin(const Bitmap& photo, const FacePose& rest) {
     return toInt(0.298912 * (red / kSamples) + 0.586611 * (green / kSamples) + 0.114478 * (blue / kSamples));
 }
 
+/// A figure that is cut out has no straight edges to keep, and may move over the whole bitmap.
+PixelRect frameOf(const Bitmap& photo) {
+    const PixelRect content = TrimImage::contentOf(photo);
+    return photo.pixel(content.x, content.y) == kTransparent ? photo.rect() : content;
+}
+
 double noseTilt(const LandmarkRecord& record) {
     const Point bridge = record.photoPoint(kLandmarkNoseBridge, 1);
     const Point base = record.photoPoint(kLandmarkNoseBase, 1);
@@ -39,7 +46,7 @@ double noseTilt(const LandmarkRecord& record) {
 }  // namespace
 
 FaceModel::FaceModel(Bitmap modelPhoto, double bmScale, const LandmarkRecord& record, CreateVertices& builder)
-    : photo(std::move(modelPhoto)), angles(record.angles), tilt(noseTilt(record)) {
+    : photo(std::move(modelPhoto)), frame(frameOf(photo)), angles(record.angles), tilt(noseTilt(record)) {
     builder.calcVertices(photo.width(), photo.height(), record, bmScale);
     rest = {builder.getVertices(), builder.getAngData()};
     uvtData = builder.getUvtData();

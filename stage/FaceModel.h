@@ -20,6 +20,7 @@ struct FaceModel {
     Point point(int vertex) const { return rest.point(vertex); }
 
     Bitmap photo;
+    PixelRect frame;  ///< the photo without its transparent margins
     FacePose rest;
     std::vector<double> uvtData;     ///< u, v in the photo for each vertex
     std::vector<double> browFree2d;  ///< x, y for each vertex, with the brows pulled out of sight

@@ -47,10 +47,14 @@ Bitmap TrimImage::getIconFace(const Bitmap& bmd, double bmScale, const LandmarkR
     return icon;
 }
 
-Bitmap TrimImage::clipTransparency(const Bitmap& src) {
+PixelRect TrimImage::contentOf(const Bitmap& src) {
     const Extent across = contentAlong(src.width(), [&](int x) { return src.pixel(x, src.height() / 2); });
     const Extent down = contentAlong(src.height(), [&](int y) { return src.pixel(src.width() / 2, y); });
-    return src.cropped({across.first, down.first, across.length, down.length}, kWhite);
+    return {across.first, down.first, across.length, down.length};
+}
+
+Bitmap TrimImage::clipTransparency(const Bitmap& src) {
+    return src.cropped(contentOf(src), kWhite);
 }
 
 }  // namespace vizlume

@@ -15,6 +15,9 @@ struct TrimImage {
     /// `src` over white, cut to where its middle row and its middle column have content. When one of the two has none,
     /// nothing is cut in that direction.
     static Bitmap clipTransparency(const Bitmap& src);
+
+    /// The part of `src` that clipTransparency() keeps.
+    static PixelRect contentOf(const Bitmap& src);
 };
 
 }  // namespace vizlume

@@ -91,16 +91,35 @@ TEST(TexturedMesh, SharedEdgesLeaveNoSeamAndBlendNoPixelTwice) {
     }
 }
 
+TEST(TexturedMesh, ASoftSideFadesOverOnePixelOutside) {
+    for (const bool steep : {false, true}) {
+        TexturedMesh wedge{Bitmap(1, 1, kWhite), {0, 4, 32, 8, 0, 30}, {2, 0, 1}, {0, 0, 0, 0, 0, 0}, 1, {1}};
+        if (steep) wedge.positions = {4, 0, 8, 32, 30, 0};
+        Bitmap target(32, 32);
+        rasterise(target, target.rect(), wedge);
+        for (int along = 0; along < 24; ++along) {
+            for (int across = 0; across < 10; ++across) {
+                const double outside = 4 + (along + 0.5) / 8 - (across + 0.5);
+                EXPECT_NEAR(alphaOf(steep ? target.pixel(across, along) : target.pixel(along, across)),
+                            255 * std::clamp(1 - outside, 0.0, 1.0), 1);
+            }
+        }
+    }
+}
+
 TEST(TexturedMesh, SurvivesAnyNumbers) {
     const double odd[] = {0, 5, 9.5, -1e300, 1e300, 1e12, -1e12, 1e-310, INFINITY, -INFINITY, NAN};
     Random random(5);
     const auto any = [&] { return odd[static_cast<size_t>(random.next() * std::size(odd))]; };
     for (int round = 0; round < 3000; ++round) {
-        const TexturedMesh triangle{
+        TexturedMesh triangle{
             Bitmap(3, 3, kWhite), {any(), any(), any(), any(), any(), any()}, {0, 1, 2}, {any(), 0, 1, any(), 0, 1}};
         Bitmap target(12, 12);
         rasterise(target, {-5, -5, 100, 100}, triangle);
         for (const Pixel pixel : target.pixels()) ASSERT_TRUE(pixel == kWhite || pixel == kTransparent);
+        triangle.softSides = {0, 1, 2};
+        rasterise(target, {-5, -5, 100, 100}, triangle);
+        for (const Pixel pixel : target.pixels()) ASSERT_EQ(redOf(pixel), alphaOf(pixel));
     }
     Bitmap target(12, 12);
     rasterise(target, target.rect(),

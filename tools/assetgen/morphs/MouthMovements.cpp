@@ -11,8 +11,6 @@ constexpr int kUpperEdge[] = {125, 336, 335, 334, 333};
 constexpr int kLowerEdge[] = {126, 339, 338, 337, 333};
 constexpr int kUpperOutline[] = {124, 332, 331, 330, 329, 328, 327};
 constexpr int kLowerOutline[] = {127, 344, 343, 342, 341, 340, 327};
-/// The image of the upper teeth ends at the height of this vertex.
-constexpr int kUpperTeethEnd = 356;
 
 bool contains(std::span<const int> row, int vertex) {
     return std::ranges::find(row, vertex) != row.end();
@@ -78,8 +76,8 @@ Shift upperLipSneer(const NeutralFace& face, const Spot& spot) {
 
 Shift upperTeethBare(const NeutralFace& face, const Spot& spot) {
     const MouthPlace place(face, spot);
-    const double besideLips = linearRamp(spot.out, face[kMouthCorner].out, face[kUpperTeethEnd].out);
-    return {.down = besideLips * face.near(spot, kUpperTeethEnd, 0.1, 0.04, 0.14) * insideCheeks(place)};
+    const double besideLips = linearRamp(spot.out, face[kMouthCorner].out, face[kUpperBite].out);
+    return {.down = besideLips * face.near(spot, kUpperBite, 0.1, 0.04, 0.14) * insideCheeks(place)};
 }
 
 Shift mouthWiden(const NeutralFace& face, const Spot& spot) {

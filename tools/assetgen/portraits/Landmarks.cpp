@@ -94,7 +94,7 @@ void setMouth(Landmarks& marks, const Lips& lips) {
     marks.setPair(59, 55, across(lips.bottom, 0.63));
     marks.setPair(58, 56, across(lips.bottom, 0.29));
     marks.setCentre(57, lips.bottom.front().y);
-    marks.setPair(60, 64, across(lips.seam, 0.85));
+    marks.setPair(60, 64, across(lips.seam, 0.93));
     marks.setPair(61, 63, across(lips.seam, 0.27));
     marks.setCentre(62, lips.seam.front().y);
     marks.setPair(67, 65, across(lips.seam, 0.27, kPixel));

@@ -11,7 +11,7 @@ namespace {
 
 constexpr Rgb kDepth = 0x1A0708;
 constexpr Rgb kGum = 0xA5524F;
-constexpr Rgb kEnamel = 0xEBDFCC;
+constexpr Rgb kEnamel = 0xF2E5CF;
 constexpr Rgb kNeck = 0xC4A888;  ///< A tooth is yellower towards the gum.
 constexpr Rgb kGap = 0x5C3A2C;
 
@@ -52,15 +52,16 @@ Wash jawAt(const Jaw& jaw, double side, double rise) {
         Wash enamel;
         enamel.coat(kEnamel, 1)
             .coat(kNeck, 0.6 * ramp(rise, edge + 0.1, gumLine) + 0.35 * out)
-            .coat(0xA39A92, 0.3 * ramp(rise, edge + 0.07, edge))
+            .coat(0xB5A696, 0.22 * ramp(rise, edge + 0.12, edge))
             .coat(0xFFFFFF, 0.3 * bell(across + 0.2 * (side < 0 ? -1 : 1), 0.45) * bell(rise - edge - 0.17, 0.1))
             .coat(kNeck, 0.12 * noise(side * 45, rise * 3, 1))
-            .coat(kGap, 0.13 * across * across + 0.3 * ramp(std::abs(across), 1 - 0.028 / tooth.width, 1));
+            .coat(kGap, 0.12 * across * across + 0.24 * ramp(std::abs(across), 1 - 0.034 / tooth.width, 1));
         wash.under(enamel.fade(ramp(rise, edge - 0.012, edge + 0.016) * ramp(rise, gumLine + 0.02, gumLine - 0.02)));
     }
     return wash.tint(kDepth, jaw.shade)
-        .tint(kDepth, 0.45 * ramp(rise, 0.15, 0.75))
-        .tint(kDepth, 0.92 * ramp(out, 0.2, 0.95));
+        .tint(kGap, 0.55 * ramp(rise, 0.15, 0.75))
+        .tint(kGap, 0.6 * ramp(out, 0.12, 0.85))
+        .tint(kDepth, 0.92 * ramp(out, 0.45, 0.92));
 }
 
 /// Where a point of the image lands across its quad, from -1 to 1. In an open mouth the quad's top is `taper` times as

@@ -1,0 +1,73 @@
+#include "stage/Mouth.h"
+
+#include "geometry/CreateVerticesInnerMouth.h"
+#include "platform/Assets.h"
+
+namespace vizlume {
+namespace {
+
+using Quads = CreateVerticesInnerMouth;
+
+// In face lengths: how far below the closed lips' seam each row of teeth has its edge, and the least gap between the
+// lips of a photo that shows teeth of its own.
+constexpr double kUpperBiteDepth = 0.002;
+constexpr double kLowerBiteDepth = 0.033;
+constexpr double kToothyGap = 0.025;
+
+/// The teeth ride on vertices beside the mouth's corners. In a photo with raised corners they would hide behind the
+/// lip, and with drooping ones hang far down, so their edge is measured from the lip instead.
+std::vector<double> teethQuad(const FaceModel& model, FacePose pose, std::string_view quad, int bite, double depth) {
+    const double atRest = (model.point(bite).y + model.point(mirror(bite)).y) / 2;
+    const Point shift{0, model.point(kUpperLipSeam).y + depth * model.faceLength - atRest};
+    for (const int vertex : {bite, mirror(bite)}) pose.setPoint(vertex, pose.point(vertex) + shift);
+    return Quads::getVertices2d(pose.positions, quad);
+}
+
+/// The curve to which the skin's subdivision rounds the opening: the cubic B-spline of its vertices.
+Path roundedOpening(const std::vector<double>& positions2d) {
+    const auto corner = [&](size_t i) {
+        const int vertex = kMouthOpening[i % kMouthOpening.size()];
+        return Point{positions2d[2 * vertex], positions2d[2 * vertex + 1]};
+    };
+    const auto knot = [&](size_t i) { return (corner(i - 1) + corner(i) * 4 + corner(i + 1)) / 6; };
+    Path path;
+    path.moveTo(knot(1));
+    for (size_t i = 1; i <= kMouthOpening.size(); ++i) {
+        path.cubicTo((corner(i) * 2 + corner(i + 1)) / 3, (corner(i) + corner(i + 1) * 2) / 3, knot(i + 1));
+    }
+    return path;
+}
+
+}  // namespace
+
+std::vector<double> withoutLipOverlap(std::vector<double> pairs, const std::vector<double>& atRest) {
+    for (size_t i = 1; i < kMouthOpening.size() / 2; ++i) {
+        const int upper = kMouthOpening[i];
+        const int lower = kMouthOpening[kMouthOpening.size() - i];
+        for (const int axis : {0, 1}) pairs[2 * lower + axis] += atRest[2 * upper + axis] - atRest[2 * lower + axis];
+    }
+    return pairs;
+}
+
+MouthInterior::MouthInterior()
+    : _depth(loadBitmap("skin/tang_inner.png")),
+      _lowerTeeth(loadBitmap("skin/tang_bottom.png")),
+      _upperTeeth(loadBitmap("skin/tang_upper.png")) {}
+
+void MouthInterior::draw(Drawing& drawing, const FaceModel& model, const FacePose& pose) const {
+    drawing.drawMesh({_depth, Quads::getVertices2d(pose.positions, "inner"), Quads::getIndicesInnerTang(),
+                      Quads::getUvtDataInnerTang()});
+    drawing.drawMesh({_lowerTeeth, teethQuad(model, pose, "bottom", kLowerBite, kLowerBiteDepth),
+                      Quads::getIndicesBottomTang(), Quads::getUvtDataBottomTang()});
+    if (model.point(kUpperLipSeam).y - model.point(kLowerLipSeam).y < kToothyGap * model.faceLength) {
+        drawing.drawMesh({_upperTeeth, teethQuad(model, pose, "upper", kUpperBite, kUpperBiteDepth),
+                          Quads::getIndicesUpperTang(), Quads::getUvtDataUpperTang()});
+    }
+
+    // The lips' shadow. The skin covers its outer half, and all of it while the mouth is closed.
+    constexpr Rgb kShadow = 0x34100F;
+    const Path opening = roundedOpening(withoutLipOverlap(pose.positions2d(), model.rest.positions2d()));
+    for (const double width : {0.024, 0.015, 0.007}) drawing.stroke(opening, {width * model.faceLength, {kShadow, 0.17}});
+}
+
+}  // namespace vizlume

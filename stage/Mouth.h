@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Drawing.h"
+#include "stage/FaceModel.h"
+
+namespace vizlume {
+
+/// The lip bands overlap by whatever the photo shows between the lips, and each would carry it along when the mouth
+/// opens: teeth twice. This moves the lower lip's seam in `pairs` (x, y or u, v for each vertex) as far as it lies from
+/// the upper lip's in `atRest`, so that the upper lip alone has them.
+std::vector<double> withoutLipOverlap(std::vector<double> pairs, const std::vector<double>& atRest);
+
+/// Draws what shows between the lips, in photo pixels. It owns the images.
+class MouthInterior {
+public:
+    MouthInterior();
+
+    void draw(Drawing& drawing, const FaceModel& model, const FacePose& pose) const;
+
+private:
+    Bitmap _depth;
+    Bitmap _lowerTeeth;
+    Bitmap _upperTeeth;
+};
+
+}  // namespace vizlume

@@ -1,0 +1,36 @@
+#include "service/LipSeam.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Canvas.h"
+
+namespace vizlume {
+namespace {
+
+TEST(LipSeam, ClosesLipsOnTheirDarkLineButLeavesTeethBetweenThem) {
+    // On a face 400 wide the dark line is at 201, and the detector took the stripe beside it for the opening.
+    const struct {
+        const char* name;
+        Rgb stripe;
+        int top, bottom;
+        double upperLine;
+    } cases[] = {{"a bright lower lip", 0xF0A0A8, 203, 216, 201}, {"teeth", 0xE8E0D0, 186, 200, 186}};
+    for (const auto& [name, stripe, top, bottom, upperLine] : cases) {
+        Bitmap image(400, 400, makePixel(0xB06060));
+        Canvas(image).fill(Path::rect({0, double(top), 400, double(bottom - top)}), Color{stripe});
+        Canvas(image).fill(Path::rect({0, 200, 400, 3}), Color{0x301010});
+        FacePoints points;
+        points[kLandmarkRightJawEnd] = {400, 0};
+        for (const int landmark : {50, 51, 52}) points[landmark] = {200, top - 14.0};
+        for (const int landmark : {61, 62, 63}) points[landmark] = {200, double(top)};
+        for (const int landmark : {65, 66, 67}) points[landmark] = {200, bottom - 2.0};
+        for (const int landmark : {56, 57, 58}) points[landmark] = {200, bottom + 20.0};
+
+        const FacePoints found = withLipSeamFound(points, image);
+        for (const int landmark : {61, 62, 63}) EXPECT_NEAR(found[landmark].y, upperLine, 1.5) << name;
+        for (const int landmark : {65, 66, 67}) EXPECT_NEAR(found[landmark].y, 201, 1.5) << name;
+    }
+}
+
+}  // namespace
+}  // namespace vizlume
