@@ -1,25 +1,43 @@
 #include "stage/Eyeballs.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vizlume {
 namespace {
 
+/// The height at `x` of the line through a lid's vertices; beyond its ends, theirs.
+double lidHeight(const FacePose& pose, Side side, VertexRun lid, double x) {
+    Point from = pose.point(onSide(side, lid.first));
+    for (const int vertex : lid) {
+        const Point to = pose.point(onSide(side, vertex));
+        if (side == Side::Left ? x < to.x : x > to.x) {
+            return vertex == lid.first ? to.y : std::lerp(from.y, to.y, (x - from.x) / (to.x - from.x));
+        }
+        from = to;
+    }
+    return from.y;
+}
+
 /// An eyeball moves as a whole, with the photo's own lids and eye corners on its rim. Where it would draw that rim into
 /// the opening, the rim stays with the lids: only the white stretches, and the iris stays round.
 void pinRim(std::vector<double>& eyeballs, const FacePose& pose, Side side) {
-    const auto pin = [&](int vertex, Point outwards) {
-        const Point lid = pose.point(onSide(side, vertex));
-        double* rim = &eyeballs[2 * CreateVerticesEyeIris::vertexFor(side, vertex)];
-        if ((lid.x - rim[0]) * outwards.x > 0) rim[0] = lid.x;
-        if ((lid.y - rim[1]) * outwards.y >= 0) rim[1] = lid.y;
-    };
-    const double toTemple = side == Side::Left ? -1 : 1;
-    for (const auto& [lid, down] : {std::pair(kUpperLid, -1.0), {kLowerLid, 1.0}}) {
-        for (const int vertex : lid) pin(vertex, {vertex == lid.first ? toTemple : vertex == lid.last ? -toTemple : 0, down});
+    const auto rimOf = [&](int vertex) { return &eyeballs[2 * CreateVerticesEyeIris::vertexFor(side, vertex)]; };
+    for (const int vertex : kUpperLid) {
+        double* rim = rimOf(vertex);
+        rim[1] = std::min(rim[1], lidHeight(pose, side, kUpperLid, rim[0]));
     }
-    pin(kOuterEyeCorner, {toTemple, 0});
-    pin(kInnerEyeCorner, {-toTemple, 0});
+    for (const int vertex : kLowerLid) {
+        double* rim = rimOf(vertex);
+        rim[1] = std::max(rim[1], lidHeight(pose, side, kLowerLid, rim[0]));
+    }
+    for (const int vertex : {kOuterEyeCorner, kInnerEyeCorner}) {
+        const Point corner = pose.point(onSide(side, vertex));
+        const bool isLeftEnd = (vertex == kOuterEyeCorner) == (side == Side::Left);
+        double* rim = rimOf(vertex);
+        rim[0] = isLeftEnd ? std::min(rim[0], corner.x) : std::max(rim[0], corner.x);
+        rim[1] = corner.y;
+    }
 }
 
 /// Lids close straight down, so on a rolled head they meet askew and the white of the eye would glint between them.

@@ -23,17 +23,13 @@ std::vector<double> teethQuad(const FaceModel& model, FacePose pose, std::string
     return Quads::getVertices2d(pose.positions, quad);
 }
 
-/// The curve to which the skin's subdivision rounds the opening: the cubic B-spline of its vertices.
-Path roundedOpening(const std::vector<double>& positions2d) {
-    const auto corner = [&](size_t i) {
-        const int vertex = kMouthOpening[i % kMouthOpening.size()];
-        return Point{positions2d[2 * vertex], positions2d[2 * vertex + 1]};
-    };
-    const auto knot = [&](size_t i) { return (corner(i - 1) + corner(i) * 4 + corner(i + 1)) / 6; };
+/// The curve to which the skin's subdivision rounds the upper lip's edge: the cubic B-spline of its vertices.
+Path upperLipEdge(const FacePose& pose) {
+    const auto at = [&](size_t i) { return pose.point(kMouthOpening[i]); };
     Path path;
-    path.moveTo(knot(1));
-    for (size_t i = 1; i <= kMouthOpening.size(); ++i) {
-        path.cubicTo((corner(i) * 2 + corner(i + 1)) / 3, (corner(i) + corner(i + 1) * 2) / 3, knot(i + 1));
+    path.moveTo(at(0));
+    for (size_t i = 0; i < kMouthOpening.size() / 2; ++i) {
+        path.cubicTo((at(i) * 2 + at(i + 1)) / 3, (at(i) + at(i + 1) * 2) / 3, (at(i) + at(i + 1) * 4 + at(i + 2)) / 6);
     }
     return path;
 }
@@ -64,10 +60,10 @@ void MouthInterior::draw(Drawing& drawing, const FaceModel& model, const FacePos
                           Quads::getIndicesUpperTang(), Quads::getUvtDataUpperTang()});
     }
 
-    // The lips' shadow. The skin covers its outer half, and all of it while the mouth is closed.
-    constexpr Rgb kShadow = 0x34100F;
-    const Path opening = roundedOpening(withoutLipOverlap(pose.positions2d(), model.rest.positions2d()));
-    for (const double width : {0.024, 0.015, 0.007}) drawing.stroke(opening, {width * model.faceLength, {kShadow, 0.17}});
+    // The lip's shadow on the teeth. The skin covers its upper half, and all of it while the mouth is closed.
+    constexpr Color kShadow{0x40160F, 0.13};
+    const Path edge = upperLipEdge(pose);
+    for (const double width : {0.024, 0.017, 0.011, 0.006}) drawing.stroke(edge, {width * model.faceLength, kShadow});
 }
 
 }  // namespace vizlume

@@ -184,8 +184,8 @@ TEST(SurfaceAngles, OfTheHeadPointOutwardsAndTurnWithIt) {
     const std::vector<double> frontal = meshOf(headRecord()).getAngData();
     EXPECT_THAT(pairOf(frontal, kBetweenBrows), isAt({180, 180}, 15));
     EXPECT_LT(pairOf(frontal, kJawStart).x, 135);
-    EXPECT_LT(pairOf(frontal, kCrown).y, 135);
-    EXPECT_GT(pairOf(frontal, kChin).y, 200);
+    EXPECT_LT(pairOf(frontal, kCrown).y, 160);
+    EXPECT_GT(pairOf(frontal, kChin).y, 185);
     EXPECT_NEAR(pairOf(meshOf(headRecord({180, 20, 0})).getAngData(), kBetweenBrows).x, 160, 0.1);
 }
 

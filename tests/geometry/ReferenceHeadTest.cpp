@@ -4,6 +4,7 @@
 
 #include "geometry/FaceMask.h"
 #include "geometry/GetBaseModel.h"
+#include "geometry/MeshRecipe.h"
 #include "tests/geometry/Fixtures.h"
 
 namespace vizlume {
@@ -75,7 +76,7 @@ TEST(ReferenceHead, GivesTheFaceMaskAsItsOwnMesh) {
     EXPECT_LE(std::ranges::max(mask), 1);
 
     // So large a picture that whole pixels lose nothing.
-    const std::vector<double> mesh = meshOf(headRecord(), 200000, 200000, 0.01).getVertices();
+    const std::vector<double> mesh = meshOf(withLowerLidsLifted(headRecord()), 200000, 200000, 0.01).getVertices();
     const double scale = kFaceMaskFaceWidth / (pointOf(mesh, mirror(kJawStart)).x - pointOf(mesh, kJawStart).x);
     for (const int vertex : kFace) {
         const Point uv = Point{kFaceMaskNoseBridgeU, kFaceMaskNoseBridgeV} +
@@ -115,7 +116,7 @@ TEST(ReferenceHead, FoldsNoSkinOnItselfOnATurnedFaceOrOnTheBuiltInFaces) {
     EXPECT_THAT(folds(onHead), IsEmpty());
 
     for (const HeadAngles angles : {HeadAngles{}, {170, 10, 8}, {190, -10, -8}}) {
-        EXPECT_THAT(folds(meshOf(headRecord(angles)).getVertices()), IsEmpty()) << angles.x;
+        EXPECT_THAT(folds(meshOf(withLowerLidsLifted(headRecord(angles))).getVertices()), IsEmpty()) << angles.x;
     }
     for (const char* name : {"model01", "model02"}) {
         const Bitmap& photo = *GetBaseModel::getIMG(name);

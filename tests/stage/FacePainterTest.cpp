@@ -12,7 +12,7 @@ constexpr Pixel kBlue = makePixel(0x0000FF);
 class Painting : public StageFixture {
 protected:
     /// Down the middle of a wide-open mouth, how many pixels are white: the photo's teeth or the drawn upper ones.
-    int teethInSurprise(const Bitmap& photo, const LandmarkRecord& record) {
+    int teethInSurprise() {
         load(photo, record);
         Global.lastPickedExpressionsName = Lang.strIconMenuExpressionsSurprise;
         stage.setIteratorExpressions(12);
@@ -27,11 +27,11 @@ protected:
 };
 
 TEST_F(Painting, TheTeethAreAsLongWhetherTheMouthsCornersRiseOrDroop) {
-    const int level = teethInSurprise(photo, record);
+    const int level = teethInSurprise();
     EXPECT_GT(level, 5);
     for (const double droop : {-14, 14}) {
         for (const int corner : {48, 54, 60, 64}) record.points[corner].y = baseRecord().points[corner].y + droop;
-        EXPECT_NEAR(teethInSurprise(photo, record), level, 2) << droop;
+        EXPECT_NEAR(teethInSurprise(), level, 2) << droop;
     }
 }
 
@@ -40,7 +40,7 @@ TEST_F(Painting, TheTeethOfASmilingPhotoShowOnce) {
     for (const int landmark : {55, 56, 57, 58, 59, 65, 66, 67}) record.points[landmark].y += kTeeth;
     const Point top = record.points[62];
     Canvas(photo).fill(Path::rect({top.x - 30, top.y, 60, kTeeth}), Color{0xFFFFFF});
-    EXPECT_NEAR(teethInSurprise(photo, record), kTeeth, 3);
+    EXPECT_NEAR(teethInSurprise(), kTeeth, 3);
 }
 
 TEST_F(Painting, APaddedPhotoKeepsItsStraightEdgesWhileTheHeadTurns) {

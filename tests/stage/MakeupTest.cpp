@@ -87,7 +87,7 @@ TEST_F(Makeup, EachItemChangesItsOwnRegionOnBothSidesAndComesOffWithoutATrace) {
         {gageBarNameMakeupEyeBrows, 100, {165, 157, 141, 202}},
         {gageBarNameMakeupLipstick, 100, lips},
         {gageBarNameMakeupLipliner, 100, lips},
-        {gageBarNameSimulationSurgeryEyesFutae, 100, {214, 217, 229}},
+        {gageBarNameSimulationSurgeryEyesFutae, 100, {214, 217, 219}},
         {gageBarNameSimulationSurgeryEyesEyeBags, 50, eyeBag},
         {gageBarNameSimulationSurgeryEyesEyeBags, -50, eyeBag},
     };

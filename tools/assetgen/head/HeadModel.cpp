@@ -43,7 +43,7 @@ std::vector<Point> headPoints(const MeanFace& face) {
 /// A head turn holds a vertex back the more its normal leans. Sideways the lean is therefore saved for the temples,
 /// so that the far eye keeps its width; upwards it is mild, or the hair would be crushed when the head tips back.
 Point shapedForTurning(Point slope) {
-    return {0.6 * slope.x * std::abs(slope.x), 0.2 * slope.y};
+    return {0.6 * slope.x * slope.length(), 0.2 * slope.y};
 }
 
 std::string objLine(std::string line, std::initializer_list<double> values, int decimals) {
