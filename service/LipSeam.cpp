@@ -27,7 +27,7 @@ constexpr double kSeamWidth = 0.01;
 constexpr double kStrokeLength = 0.04;
 
 /// Teeth are far less red than this, as a share of the lips' redness.
-constexpr double kLipRedness = 0.7;
+constexpr double kLipRedness = 0.6;
 
 /// Reads the image in short strokes along the mouth, which evens out the lips' creases.
 struct Probe {

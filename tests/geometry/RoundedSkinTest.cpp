@@ -1,9 +1,8 @@
-#include "geometry/RoundedSkin.h"
-
 #include <algorithm>
 #include <map>
 
 #include "geometry/FaceMask.h"
+#include "geometry/RoundedSkin.h"
 #include "platform/Numbers.h"
 #include "tests/geometry/Fixtures.h"
 

@@ -1,8 +1,7 @@
-#include "service/LipSeam.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/Canvas.h"
+#include "service/LipSeam.h"
 
 namespace vizlume {
 namespace {

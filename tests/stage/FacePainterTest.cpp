@@ -1,7 +1,6 @@
-#include "stage/FacePainter.h"
-
 #include "platform/Canvas.h"
 #include "platform/Numbers.h"
+#include "stage/FacePainter.h"
 #include "tests/stage/StageFixture.h"
 
 namespace vizlume {
