@@ -18,6 +18,8 @@ using Edge = std::pair<int, int>;  ///< The lower number first.
 constexpr int kRounds = 2;
 /// The lids from the eye bag to the crease, and the lips.
 constexpr VertexRun kRounded[] = {{214, 220}, {224, 252}, {kUpperLipTop, kLowerLipBottom}, kLips};
+/// The two inner rings of so many columns from the crown get one round: a turned head bends its hair's outline there.
+constexpr int kHairColumns = 9;
 constexpr int kSharpCorners[] = {kOuterEyeCorner, kInnerEyeCorner};
 
 /// For each edge, the third corners of its triangles: two, or one on a rim.
@@ -34,11 +36,15 @@ std::map<Edge, std::vector<int>> edgesOf(const std::vector<Triangle>& triangles)
 /// Loop's subdivision, kept to the edges that touch a rounded vertex.
 class Subdivision {
 public:
-    Subdivision() : _isRounded(kVertexCount) {
+    Subdivision() : _roundsLeft(kVertexCount) {
         const std::vector<int>& skin = skinTriangles();
         for (size_t i = 0; i < skin.size(); i += 3) _triangles.push_back({skin[i], skin[i + 1], skin[i + 2]});
         for (const VertexRun run : kRounded) {
-            for (const int vertex : run) _isRounded[vertex] = _isRounded[mirror(vertex)] = true;
+            for (const int vertex : run) _roundsLeft[vertex] = _roundsLeft[mirror(vertex)] = kRounds;
+        }
+        for (const RingColumn& column : std::span(kRingColumns).first(kHairColumns)) {
+            for (const int vertex : std::span(column.rings).first(2))
+                _roundsLeft[vertex] = _roundsLeft[mirror(vertex)] = 1;
         }
     }
 
@@ -51,30 +57,33 @@ public:
         _middles.clear();
         for (const auto& [edge, far] : edges) {
             const auto [a, b] = edge;
-            if (!_isRounded[a] && !_isRounded[b]) continue;
+            if (!isRounded(a) && !isRounded(b)) continue;
             _middles[edge] = means.size();
-            _isRounded.push_back(_isRounded[a] && _isRounded[b]);
+            _roundsLeft.push_back(std::min(_roundsLeft[a], _roundsLeft[b]));
             means.push_back(far.size() == 1 ? Mean{{a, 0.5}, {b, 0.5}}
                                             : Mean{{a, 0.375}, {b, 0.375}, {far[0], 0.125}, {far[1], 0.125}});
         }
         for (const Triangle& triangle : std::exchange(_triangles, {})) addPiecesOf(triangle);
+        for (int& left : _roundsLeft) --left;
         return means;
     }
 
 private:
+    bool isRounded(int vertex) const { return _roundsLeft[vertex] > 0; }
+
     /// A rounded vertex moves towards its neighbours; on a rim only towards those along it.
     std::vector<Mean> easedVertices(const std::map<Edge, std::vector<int>>& edges) const {
-        std::vector<std::vector<int>> around(_isRounded.size());
-        std::vector<std::vector<int>> alongRim(_isRounded.size());
+        std::vector<std::vector<int>> around(_roundsLeft.size());
+        std::vector<std::vector<int>> alongRim(_roundsLeft.size());
         for (const auto& [edge, far] : edges) {
             auto& neighbours = far.size() == 1 ? alongRim : around;
             neighbours[edge.first].push_back(edge.second);
             neighbours[edge.second].push_back(edge.first);
         }
         std::vector<Mean> means;
-        for (int vertex = 0; vertex < std::ssize(_isRounded); ++vertex) {
+        for (int vertex = 0; vertex < std::ssize(_roundsLeft); ++vertex) {
             const bool isSharp = std::ranges::count(kSharpCorners, std::min(vertex, mirror(vertex))) > 0;
-            if (!_isRounded[vertex] || isSharp) {
+            if (!isRounded(vertex) || isSharp) {
                 means.push_back({{vertex, 1}});
                 continue;
             }
@@ -89,7 +98,7 @@ private:
 
     /// A rounded corner splits both its sides, so a triangle has none, two or all three of them split.
     void addPiecesOf(Triangle triangle) {
-        const auto rounded = std::ranges::find_if(triangle, [this](int vertex) { return bool(_isRounded[vertex]); });
+        const auto rounded = std::ranges::find_if(triangle, [this](int vertex) { return isRounded(vertex); });
         if (rounded == triangle.end()) return _triangles.push_back(triangle);
         std::ranges::rotate(triangle, rounded);
         const auto [a, b, c] = triangle;
@@ -104,7 +113,7 @@ private:
     }
 
     std::vector<Triangle> _triangles;
-    std::vector<bool> _isRounded;
+    std::vector<int> _roundsLeft;
     std::map<Edge, int> _middles;
 };
 

@@ -4,7 +4,8 @@
 
 namespace vizlume {
 
-/// The skin as it is drawn: subdivided around the eyes and the mouth, so that their few corners become curves.
+/// The skin as it is drawn: subdivided around the eyes, the mouth and the hair, so that their few corners become
+/// curves.
 ///
 /// Each of its vertices is a fixed weighted mean of face-mesh vertices. Positions and texture coordinates go through
 /// the same means, so a face at rest shows its photo unchanged.

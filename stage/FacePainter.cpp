@@ -4,8 +4,9 @@
 
 namespace vizlume {
 
-void FacePainter::draw(Drawing& drawing, const FaceModel& model, const FacePose& pose, const Bitmap& texture) const {
-    _mouth.draw(drawing, model, pose);
+void FacePainter::draw(Drawing& drawing, const FaceModel& model, const FacePose& pose, HeadTurn turn,
+                       const Bitmap& texture) const {
+    _mouth.draw(drawing, model, pose, turn.zenith);
     drawEyeballs(drawing, model, pose, texture);
     drawing.drawMesh({.texture = texture,
                       .positions = _skin.refined(withoutLipOverlap(pose.positions2d(), model.rest.positions2d())),

@@ -2,6 +2,7 @@
 
 #include "geometry/RoundedSkin.h"
 #include "stage/Mouth.h"
+#include "stage/animation/HeadTurn.h"
 
 namespace vizlume {
 
@@ -9,7 +10,8 @@ namespace vizlume {
 class FacePainter {
 public:
     /// The mouth's interior, the eyeballs, and over them the skin, through whose three holes they show.
-    void draw(Drawing& drawing, const FaceModel& model, const FacePose& pose, const Bitmap& texture) const;
+    void draw(Drawing& drawing, const FaceModel& model, const FacePose& pose, HeadTurn turn,
+              const Bitmap& texture) const;
 
 private:
     MouthInterior _mouth;

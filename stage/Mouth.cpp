@@ -2,25 +2,40 @@
 
 #include "geometry/CreateVerticesInnerMouth.h"
 #include "platform/Assets.h"
+#include "platform/Numbers.h"
 
 namespace vizlume {
 namespace {
 
 using Quads = CreateVerticesInnerMouth;
 
-// In face lengths: how far below the closed lips' seam each row of teeth has its edge, and the least gap between the
-// lips of a photo that shows teeth of its own.
-constexpr double kUpperBiteDepth = 0.002;
-constexpr double kLowerBiteDepth = 0.033;
+struct TeethRow {
+    std::string_view quad;
+    int bite;
+    double depth;  ///< of its edge below the seam of closed lips, in face lengths
+};
+
+constexpr TeethRow kUpperRow{"upper", kUpperBite, 0.002};
+constexpr TeethRow kLowerRow{"bottom", kLowerBite, 0.036};
+
+/// A nod moves a vertex by 0.75 face lengths per radian and share of the face's depth.
+constexpr double kNodPerDepth = 0.65;
+/// The least gap between the lips, in face lengths, of a photo that shows teeth of its own.
 constexpr double kToothyGap = 0.025;
 
-/// The teeth ride on vertices beside the mouth's corners. In a photo with raised corners they would hide behind the
-/// lip, and with drooping ones hang far down, so their edge is measured from the lip instead.
-std::vector<double> teethQuad(const FaceModel& model, FacePose pose, std::string_view quad, int bite, double depth) {
-    const double atRest = (model.point(bite).y + model.point(mirror(bite)).y) / 2;
-    const Point shift{0, model.point(kUpperLipSeam).y + depth * model.faceLength - atRest};
-    for (const int vertex : {bite, mirror(bite)}) pose.setPoint(vertex, pose.point(vertex) + shift);
-    return Quads::getVertices2d(pose.positions, quad);
+/// The teeth ride on vertices beside the mouth's corners, far behind the lips. They would hide behind the upper lip
+/// in a photo with raised corners and when the head nods, and hang far down otherwise. This takes out both: the rise of
+/// the corners, and most of the `pitch` (degrees) by which the lip outruns them.
+std::vector<double> teethQuad(const FaceModel& model, FacePose pose, double pitch, const TeethRow& row) {
+    const auto belowLip = [&](int axis) {
+        const auto at = [&](int vertex) { return model.rest.positions[3 * vertex + axis]; };
+        return (at(row.bite) + at(mirror(row.bite))) / 2 - at(kUpperLipSeam);
+    };
+    const double behindLip = model.zPosMax > 0 ? -belowLip(2) / model.zPosMax : 0;
+    const double depth = row.depth + kNodPerDepth * toRadians(pitch) * behindLip;
+    const Point shift{0, depth * model.faceLength - belowLip(1)};
+    for (const int vertex : {row.bite, mirror(row.bite)}) pose.setPoint(vertex, pose.point(vertex) + shift);
+    return Quads::getVertices2d(pose.positions, row.quad);
 }
 
 /// The curve to which the skin's subdivision rounds the upper lip's edge: the cubic B-spline of its vertices.
@@ -50,14 +65,14 @@ MouthInterior::MouthInterior()
       _lowerTeeth(loadBitmap("skin/tang_bottom.png")),
       _upperTeeth(loadBitmap("skin/tang_upper.png")) {}
 
-void MouthInterior::draw(Drawing& drawing, const FaceModel& model, const FacePose& pose) const {
+void MouthInterior::draw(Drawing& drawing, const FaceModel& model, const FacePose& pose, double pitch) const {
     drawing.drawMesh({_depth, Quads::getVertices2d(pose.positions, "inner"), Quads::getIndicesInnerTang(),
                       Quads::getUvtDataInnerTang()});
-    drawing.drawMesh({_lowerTeeth, teethQuad(model, pose, "bottom", kLowerBite, kLowerBiteDepth),
-                      Quads::getIndicesBottomTang(), Quads::getUvtDataBottomTang()});
+    drawing.drawMesh({_lowerTeeth, teethQuad(model, pose, pitch, kLowerRow), Quads::getIndicesBottomTang(),
+                      Quads::getUvtDataBottomTang()});
     if (model.point(kUpperLipSeam).y - model.point(kLowerLipSeam).y < kToothyGap * model.faceLength) {
-        drawing.drawMesh({_upperTeeth, teethQuad(model, pose, "upper", kUpperBite, kUpperBiteDepth),
-                          Quads::getIndicesUpperTang(), Quads::getUvtDataUpperTang()});
+        drawing.drawMesh({_upperTeeth, teethQuad(model, pose, pitch, kUpperRow), Quads::getIndicesUpperTang(),
+                          Quads::getUvtDataUpperTang()});
     }
 
     // The lip's shadow on the teeth. The skin covers its upper half, and all of it while the mouth is closed.

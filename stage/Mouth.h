@@ -17,7 +17,8 @@ class MouthInterior {
 public:
     MouthInterior();
 
-    void draw(Drawing& drawing, const FaceModel& model, const FacePose& pose) const;
+    /// `pitch` is that of the head turn in `pose`, in degrees.
+    void draw(Drawing& drawing, const FaceModel& model, const FacePose& pose, double pitch) const;
 
 private:
     Bitmap _depth;

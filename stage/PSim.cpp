@@ -165,7 +165,7 @@ void PSim::oefFunc() {
 void PSim::drawFace() {
     Drawing& face = _spPanelFaceMotion.drawing();
     face.clear();
-    _painter.draw(face, *_model, pose(), Global.isCompareFlag ? _model->photo : _skin.texture());
+    _painter.draw(face, *_model, pose(), _animation.turn(), Global.isCompareFlag ? _model->photo : _skin.texture());
     if (!Global.isCompareFlag) {
         _aging.draw(face, pose());
         _accessories.draw(face, *_model, pose(), _animation.turn());

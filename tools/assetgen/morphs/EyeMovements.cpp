@@ -23,7 +23,7 @@ double underBrow(const NeutralFace& face, const Spot& spot) {
 double browBand(const NeutralFace& face, const Spot& spot) {
     const double brow = face.lineHeight(kBrowLine, spot.out);
     const double forehead = ramp(spot.down, brow - 0.33, brow);
-    const double lid = linearRamp(spot.down, face.lineHeight(kLashLine, spot.out), underBrow(face, spot));
+    const double lid = linearRamp(spot.down, face.lineHeight(kLashLine, spot.out) - 0.01, underBrow(face, spot));
     const double temple = ramp(spot.out, 0.56, face[kBrowRow.first].out - 0.03);
     // The nose bridge stays put, and would crease under low brows if the skin above it went all the way.
     const double glabella = std::lerp(0.45, 1.0, linearRamp(spot.out, 0, face[kBrowRow.last].out));

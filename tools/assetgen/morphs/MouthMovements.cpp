@@ -89,7 +89,7 @@ Shift mouthWiden(const NeutralFace& face, const Spot& spot) {
 Shift cornersRaise(const NeutralFace& face, const Spot& spot) {
     const MouthPlace place(face, spot);
     // Away from the lips the skin moves more evenly than the curve of the mouth.
-    const double curve = std::lerp(std::pow(std::min(place.across, 1.0), 2), ramp(place.across, 0, 1.3),
+    const double curve = std::lerp(std::pow(std::min(place.across, 1.0), 1.7), ramp(place.across, 0, 1.3),
                                    linearRamp(std::abs(place.below), 0.04, 0.16));
     return {.down = -curve * insideCheeks(place) * bell(place.below, 0.21, 0.17)};
 }
