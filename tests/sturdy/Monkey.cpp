@@ -27,6 +27,11 @@ bool isOneOf(const Layer* layer) {
     return (dynamic_cast<const Kinds*>(layer) || ...);
 }
 
+bool isTopReset(const Layer* control) {
+    const auto* icon = dynamic_cast<const IconControl*>(control);
+    return icon && icon->label() == &LangTexts::strIconMenuTopReset;
+}
+
 bool isBarReset(const Layer* control) {
     return isOneOf<ButtonFlat>(control) && isOneOf<GageControl>(control->parent());
 }
@@ -175,7 +180,10 @@ std::vector<Layer*> Monkey::controls() {
     const auto covers = shownLayers<DimmedScreen>(_host.screen());
     std::vector<Layer*> found =
         shownLayers<Layer>(covers.empty() ? static_cast<Layer&>(_host.screen()) : *covers.back());
+    // Reset is always at hand, and would leave little on the face.
+    const bool mayReset = _dice.chance(0.05);
     std::erase_if(found, [&](const Layer* layer) {
+        if (isTopReset(layer)) return !mayReset;
         if (!covers.empty() && layer == &covers.back()->closeButton()) return false;
         return !isOneOf<IconControl, ButtonFlat, ButtonEnbos, ButtonEnbosBitmap, Tile>(layer);
     });

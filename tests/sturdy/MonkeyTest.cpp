@@ -3,6 +3,7 @@
 #include "app/common/Gages.h"
 #include "intake/PHistoryModel.h"
 #include "menus/PMenuBottomContena.h"
+#include "menus/panels/MakeupSamples.h"
 #include "output/PSavedImage.h"
 #include "tests/sturdy/Monkey.h"
 #include "tests/sturdy/Sturdy.h"
@@ -83,6 +84,7 @@ TEST_P(CarelessUser, LeavesAnAppThatWorks) {
         SCOPED_TRACE(bout);
         ASSERT_LT(bout, kMostBouts) << "it has reached only the panels " << testing::PrintToString(panelsReached);
         if (bout % 2 == 0) monkey.forgetButtons();
+        screens().spMenuBottomContena->updateMakeupBar(Lang.*dice.oneOf(makeupSamples()).label);
         for (int action = 0; action < kActionsPerBout; ++action) {
             monkey.act();
             noteWhatIsShown();
