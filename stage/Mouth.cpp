@@ -57,6 +57,13 @@ std::vector<double> withoutLipOverlap(std::vector<double> pairs, const std::vect
         const int lower = kMouthOpening[kMouthOpening.size() - i];
         for (const int axis : {0, 1}) pairs[2 * lower + axis] += atRest[2 * upper + axis] - atRest[2 * lower + axis];
     }
+    // The seam runs straight towards the corners, where a smile is round: it would cut the tips off the side teeth.
+    constexpr double kSag = 0.3;
+    for (const Side side : kSides) {
+        for (const int vertex : {kUpperLipSeamRow.first, kLowerLipSeamRow.first}) {
+            pairs[2 * onSide(side, vertex) + 1] += kSag * (atRest[2 * kUpperLipSeam + 1] - atRest[2 * kLowerLipSeam + 1]);
+        }
+    }
     return pairs;
 }
 

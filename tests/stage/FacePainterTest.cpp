@@ -11,11 +11,18 @@ constexpr Pixel kBlue = makePixel(0x0000FF);
 class Painting : public StageFixture {
 protected:
     /// Down the middle of a wide-open mouth, how many pixels are white: the photo's teeth or the drawn upper ones.
-    int teethInSurprise() {
+    int teethInSurprise(HeadTurn turn = {}) {
         load(photo, record);
         Global.lastPickedExpressionsName = Lang.strIconMenuExpressionsSurprise;
         stage.setIteratorExpressions(12);
-        const Bitmap shown = nextImage();
+        drawFrames();
+        FacePose pose = stage.pose();
+        turnHead(pose, turn, stage.model()->zPosMax);
+        Drawing face;
+        FacePainter().draw(face, *stage.model(), pose, turn, photo);
+        Bitmap shown = photo;
+        Canvas canvas(shown);
+        face.replay(canvas);
         int white = 0;
         for (int y = 0; y < shown.height(); ++y) white += greenOf(shown.pixel(shown.width() / 2 + 8, y)) > 170;
         return white;
@@ -25,9 +32,10 @@ protected:
     LandmarkRecord record = baseRecord();
 };
 
-TEST_F(Painting, TheTeethAreAsLongWhetherTheMouthsCornersRiseOrDroop) {
+TEST_F(Painting, TheTeethAreAsLongInANodAndWhetherTheMouthsCornersRiseOrDroop) {
     const int level = teethInSurprise();
     EXPECT_GT(level, 5);
+    for (const double pitch : {-15, 10}) EXPECT_NEAR(teethInSurprise({.zenith = pitch}), level, 4) << pitch;
     for (const double droop : {-14, 14}) {
         for (const int corner : {48, 54, 60, 64}) record.points[corner].y = baseRecord().points[corner].y + droop;
         EXPECT_NEAR(teethInSurprise(), level, 2) << droop;
