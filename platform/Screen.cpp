@@ -95,7 +95,9 @@ void Screen::pinch(Point pixel, double factor) {
 
 Screen::Route Screen::routeAt(Point position) {
     Route route;
-    Layer* hit = hitTest(position);
+    // A mouse can be dragged out of the window, where no finger could go.
+    const Rect glass{0, 0, double(_pixelWidth), double(_pixelHeight)};
+    Layer* hit = glass.expanded(1, 1).contains(_toPixels.map(position)) ? hitTest(position) : nullptr;
     for (Layer* layer = hit ? hit : this; layer; layer = layer->parent()) route.push_back(layer->handle());
     return route;
 }

@@ -61,7 +61,8 @@ std::vector<double> withoutLipOverlap(std::vector<double> pairs, const std::vect
     constexpr double kSag = 0.3;
     for (const Side side : kSides) {
         for (const int vertex : {kUpperLipSeamRow.first, kLowerLipSeamRow.first}) {
-            pairs[2 * onSide(side, vertex) + 1] += kSag * (atRest[2 * kUpperLipSeam + 1] - atRest[2 * kLowerLipSeam + 1]);
+            pairs[2 * onSide(side, vertex) + 1] +=
+                kSag * (atRest[2 * kUpperLipSeam + 1] - atRest[2 * kLowerLipSeam + 1]);
         }
     }
     return pairs;

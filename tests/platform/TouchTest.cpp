@@ -41,6 +41,13 @@ TEST_F(Touch, IsNoTapOnALayerThatTheFingerLeftOrWhenCancelled) {
     EXPECT_THAT(log, ElementsAre("begin button", "begin panel", "end button", "end panel"));
 }
 
+TEST_F(Touch, ReachesNothingBeyondTheScreen) {
+    addTarget(panel, "wide", {-9000, 0, 18000, 400});
+    host.press({120, 120});
+    host.release({-1000, 120});
+    EXPECT_THAT(log, ElementsAre("begin wide", "begin panel"));
+}
+
 TEST_F(Touch, AListenerMayDestroyItsLayer) {
     button.touchBegin.listen([&](auto) { panel.removeChildren(); });
     button.touchBegin.listen([&](auto) { log.push_back("too late"); });
