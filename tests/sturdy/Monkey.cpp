@@ -19,8 +19,11 @@ namespace {
 // The driver's gestures use finger 0.
 constexpr int kHeldFinger = 1;
 constexpr int kPinchFinger = 2;
-/// One panel down and the next one up, in milliseconds.
-constexpr double kSlideTime = 610;
+
+// In milliseconds.
+constexpr int kSlideTime = 610;  ///< one panel down and the next one up
+constexpr int kSlowestPick = 7000;
+constexpr int kSlowestAnswer = 1500;
 
 template <class... Kinds>
 bool isOneOf(const Layer* layer) {
@@ -50,6 +53,10 @@ void Monkey::rest() {
     _heldFinger.reset();
     _failureRate = 0;
     _host.http().latency = 0;
+    // In the background no frames are worked.
+    _host.deactivated.emit();
+    _driver.wait(kSlowestPick + kSlowestAnswer + kSlideTime);
+    _host.activated.emit();
 }
 
 void Monkey::act() {
@@ -146,7 +153,7 @@ void Monkey::pauseAndResume() {
 }
 
 void Monkey::changeNetwork() {
-    _host.http().latency = _dice.oneOf({0, 50, 400, 1500});
+    _host.http().latency = _dice.oneOf({0, 50, 400, kSlowestAnswer});
     _failureRate = _dice.oneOf({0.0, 0.0, 0.3});
 }
 
@@ -173,7 +180,7 @@ void Monkey::prepare(ScriptedPictureSource& source) {
     using Pick = std::optional<Result<std::string>>;
     source.next =
         _dice.chance(0.7) ? Pick(_photo) : _dice.oneOf<Pick>({{}, Failure{"gone"}, std::string("no picture")});
-    source.loadingTime = _dice.oneOf({0, 0, 0, 500, 2000, 7000});
+    source.loadingTime = _dice.oneOf({0, 0, 0, 500, 2000, kSlowestPick});
 }
 
 std::vector<Layer*> Monkey::controls() {

@@ -17,7 +17,7 @@ public:
 
     /// Does one thing, and lets a little time pass.
     void act();
-    /// Lifts every finger and mends the network.
+    /// Lifts every finger, mends the network and waits for the picks that are on their way.
     void rest();
     void forgetButtons() { _tried.clear(); }
 

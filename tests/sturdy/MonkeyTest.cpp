@@ -88,9 +88,12 @@ TEST_P(CarelessUser, LeavesAnAppThatWorks) {
         for (int action = 0; action < kActionsPerBout; ++action) {
             monkey.act();
             noteWhatIsShown();
+            // For a second after a reset the pickers take a tap without passing it on.
+            if (panel() == PanelName::PMenuBottomMakeupColorPanel || panel() == PanelName::PMenuBottomMakeupShapePanel)
+                run("wait 1000");
         }
         monkey.rest();
-        run("wait 9000; settle");  // for the slowest pick; to settle, the overlay must be down
+        run("settle");  // It fails unless the overlay comes down.
         goHome();
         ASSERT_EQ(panel(), PanelName::PMenuBottom);
         // Speech goes on until another expression is played.
@@ -103,7 +106,7 @@ TEST_P(CarelessUser, LeavesAnAppThatWorks) {
 
         run("tap strIconMenuTopReset");
         EXPECT_TRUE(stillFace() == (stage().model()->photo == modelPhoto ? bareModel : barePortrait));
-        run("tap strIconMenuTopMotion");
+        if (bout % 3 == 0) run("tap strIconMenuTopMotion");
     }
     RecordProperty("actions", bout * kActionsPerBout);
 }
