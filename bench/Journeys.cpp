@@ -1,9 +1,10 @@
-#include <QCoreApplication>
-#include <QProcess>
 #include <fstream>
 #include <iostream>
 
 #include <malloc.h>
+
+#include <QCoreApplication>
+#include <QProcess>
 
 #include "bench/Figures.h"
 #include "bench/RunningApp.h"

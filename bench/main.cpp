@@ -1,11 +1,12 @@
-#include <QGuiApplication>
-#include <QThreadPool>
 #include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <string_view>
 #include <vector>
+
+#include <QGuiApplication>
+#include <QThreadPool>
 
 #include "bench/Figures.h"
 #include "platform/Log.h"

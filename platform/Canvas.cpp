@@ -1,7 +1,8 @@
 #include "platform/Canvas.h"
 
-#include <QPainter>
 #include <algorithm>
+
+#include <QPainter>
 
 #include "platform/Numbers.h"
 #include "platform/qt/Conversions.h"

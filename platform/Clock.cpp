@@ -1,9 +1,10 @@
 #include "platform/Clock.h"
 
-#include <QDateTime>
-#include <QEasingCurve>
 #include <algorithm>
 #include <cmath>
+
+#include <QDateTime>
+#include <QEasingCurve>
 
 namespace vizlume {
 namespace {

@@ -1,9 +1,10 @@
 #include "platform/ImageCodecs.h"
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QLoggingCategory>
-#include <algorithm>
 
 #include "platform/qt/Conversions.h"
 

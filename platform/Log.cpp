@@ -1,9 +1,10 @@
 #include "platform/Log.h"
 
-#include <QLoggingCategory>
 #include <algorithm>
 #include <cstdio>
 #include <string>
+
+#include <QLoggingCategory>
 
 namespace vizlume {
 

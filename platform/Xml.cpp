@@ -1,8 +1,9 @@
 #include "platform/Xml.h"
 
+#include <algorithm>
+
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
-#include <algorithm>
 
 #include "platform/Strings.h"
 #include "platform/qt/Conversions.h"

@@ -1,10 +1,11 @@
 #include "service/ItemCatalogue.h"
 
+#include <algorithm>
+#include <array>
+
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QResource>
-#include <algorithm>
-#include <array>
 
 namespace vizlume {
 namespace {

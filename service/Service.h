@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QVersionNumber>
 #include <string>
+
+#include <QVersionNumber>
 
 #include "service/FaceDetector.h"
 #include "service/ItemCatalogue.h"

@@ -1,7 +1,8 @@
-#include <QCommandLineParser>
-#include <QCoreApplication>
 #include <iostream>
 #include <stdexcept>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include "platform/Log.h"
 #include "service/BoundedServer.h"

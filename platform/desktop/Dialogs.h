@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QWidget>
 #include <deque>
+
+#include <QWidget>
 
 #include "platform/Services.h"
 

@@ -1,10 +1,11 @@
 #include "platform/desktop/Options.h"
 
-#include <QFile>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+
+#include <QFile>
+#include <QRegularExpression>
 
 #include "platform/Files.h"
 #include "platform/ImageCodecs.h"

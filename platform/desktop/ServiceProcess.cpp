@@ -1,12 +1,13 @@
 #include "platform/desktop/ServiceProcess.h"
 
-#include <QDeadlineTimer>
-#include <QProcess>
-#include <QRandomGenerator>
 #include <csignal>
 
 #include <sys/prctl.h>
 #include <unistd.h>
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QRandomGenerator>
 
 namespace vizlume {
 namespace {

@@ -1,8 +1,9 @@
 #include "platform/headless/HeadlessHost.h"
 
+#include <thread>
+
 #include <QDateTime>
 #include <QTemporaryDir>
-#include <thread>
 
 namespace vizlume {
 namespace {

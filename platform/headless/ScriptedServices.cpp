@@ -1,7 +1,8 @@
 #include "platform/headless/ScriptedServices.h"
 
-#include <QEventLoop>
 #include <cassert>
+
+#include <QEventLoop>
 
 #include "platform/Numbers.h"
 #include "platform/qt/NetworkHttp.h"

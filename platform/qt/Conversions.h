@@ -1,10 +1,11 @@
 #pragma once
 
+#include <string_view>
+
 #include <QImage>
 #include <QPainterPath>
 #include <QString>
 #include <QTransform>
-#include <string_view>
 
 #include "platform/Bitmap.h"
 #include "platform/Path.h"

@@ -1,10 +1,11 @@
+#include <map>
+
+#include <gmock/gmock.h>
+
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <map>
-
-#include <gmock/gmock.h>
 
 namespace vizlume {
 namespace {

@@ -1,6 +1,6 @@
-#include <QDateTime>
-
 #include <gmock/gmock.h>
+
+#include <QDateTime>
 
 #include "app/common/DeviceFacts.h"
 #include "intake/ModelFiles.h"

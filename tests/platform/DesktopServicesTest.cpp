@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QThread>
-
-#include <gtest/gtest.h>
 
 #include "platform/Files.h"
 #include "platform/ImageCodecs.h"

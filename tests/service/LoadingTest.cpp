@@ -1,10 +1,11 @@
-#include <QScopeGuard>
-#include <QTemporaryDir>
 #include <fstream>
 #include <thread>
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include "platform/Files.h"
 #include "service/BoundedServer.h"

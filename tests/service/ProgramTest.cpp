@@ -1,10 +1,11 @@
-#include <QProcess>
-#include <QScopeGuard>
 #include <csignal>
 
 #include <gmock/gmock.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+
+#include <QProcess>
+#include <QScopeGuard>
 
 #include "platform/Xml.h"
 #include "tests/service/RunningService.h"

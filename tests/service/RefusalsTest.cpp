@@ -1,8 +1,9 @@
-#include <QTcpSocket>
-#include <QUrl>
 #include <list>
 
 #include <gmock/gmock.h>
+
+#include <QTcpSocket>
+#include <QUrl>
 
 #include "service/BoundedServer.h"
 #include "tests/service/RunningService.h"

@@ -1,7 +1,8 @@
 #include "tests/sturdy/Damage.h"
 
-#include <QtEndian>
 #include <algorithm>
+
+#include <QtEndian>
 
 #include "platform/Xml.h"
 

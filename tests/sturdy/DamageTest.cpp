@@ -1,7 +1,7 @@
+#include <sys/resource.h>
+
 #include <QBuffer>
 #include <QImageWriter>
-
-#include <sys/resource.h>
 
 #include "app/common/Gages.h"
 #include "app/common/dSharedObject.h"

@@ -1,8 +1,9 @@
-#include <QProcess>
-#include <QTimer>
 #include <csignal>
 
 #include <sys/resource.h>
+
+#include <QProcess>
+#include <QTimer>
 
 #include "app/common/Lang.h"
 #include "intake/ModelFiles.h"

@@ -1,9 +1,9 @@
 #include "tests/support/CannedServer.h"
 
+#include <gtest/gtest.h>
+
 #include <QProcess>
 #include <QSslKey>
-
-#include <gtest/gtest.h>
 
 namespace vizlume {
 namespace {

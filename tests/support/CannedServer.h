@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QSslServer>
 #include <memory>
 #include <string>
+
+#include <QSslServer>
 
 namespace vizlume {
 

@@ -1,12 +1,13 @@
 #include "tools/assetgen/Generator.h"
 
-#include <QBuffer>
-#include <QGuiApplication>
-#include <QImage>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
 
 namespace vizlume {
 

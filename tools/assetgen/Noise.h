@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QPointF>
 #include <cmath>
 #include <cstdint>
+
+#include <QPointF>
 
 #include "tools/assetgen/Falloff.h"
 

@@ -1,5 +1,6 @@
-#include <QGuiApplication>
 #include <iostream>
+
+#include <QGuiApplication>
 
 #include "platform/Log.h"
 #include "platform/desktop/Options.h"

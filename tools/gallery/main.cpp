@@ -1,6 +1,7 @@
-#include <QGuiApplication>
 #include <algorithm>
 #include <iostream>
+
+#include <QGuiApplication>
 
 #include "geometry/GetBaseModel.h"
 #include "platform/Files.h"

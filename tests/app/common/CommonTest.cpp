@@ -1,7 +1,8 @@
-#include <QDateTime>
 #include <set>
 
 #include <gmock/gmock.h>
+
+#include <QDateTime>
 
 #include "app/common/DeviceFacts.h"
 #include "app/common/Global.h"

@@ -1,7 +1,7 @@
+#include <gmock/gmock.h>
+
 #include <QCoreApplication>
 #include <QProcess>
-
-#include <gmock/gmock.h>
 
 namespace vizlume {
 namespace {

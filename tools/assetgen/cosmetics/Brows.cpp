@@ -1,8 +1,9 @@
 #include "tools/assetgen/cosmetics/Brows.h"
 
-#include <QtMath>
 #include <algorithm>
 #include <cmath>
+
+#include <QtMath>
 
 #include "tools/assetgen/Dice.h"
 #include "tools/assetgen/cosmetics/Strokes.h"

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include <QImage>
 #include <QPolygonF>
-#include <span>
 
 namespace vizlume {
 

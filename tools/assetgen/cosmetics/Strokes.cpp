@@ -1,8 +1,9 @@
 #include "tools/assetgen/cosmetics/Strokes.h"
 
-#include <QtMath>
 #include <algorithm>
 #include <cmath>
+
+#include <QtMath>
 
 #include "tools/assetgen/Images.h"
 #include "tools/assetgen/Splines.h"

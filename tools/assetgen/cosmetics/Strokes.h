@@ -1,10 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <functional>
-#include <vector>
 
 #include "tools/assetgen/Falloff.h"
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QDomElement>
-#include <QStringList>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <QDomElement>
+#include <QStringList>
 
 namespace vizlume {
 

@@ -1,8 +1,9 @@
 #include "tools/assetgen/items/Hair.h"
 
+#include <numbers>
+
 #include <QPainter>
 #include <QtMath>
-#include <numbers>
 
 #include "tools/assetgen/Dice.h"
 #include "tools/assetgen/Images.h"

@@ -1,8 +1,9 @@
 #include "tools/assetgen/items/Layouts.h"
 
+#include <stdexcept>
+
 #include <QPainter>
 #include <QtMath>
-#include <stdexcept>
 
 #include "geometry/FaceMask.h"
 

@@ -1,11 +1,12 @@
 #include "tools/assetgen/items/Parts.h"
 
+#include <cmath>
+#include <stdexcept>
+
 #include <QDomDocument>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTextStream>
-#include <cmath>
-#include <stdexcept>
 
 #include "tools/assetgen/Images.h"
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <QImage>
 #include <QLineF>
 #include <QMap>
 #include <QStringList>
-#include <string>
-#include <vector>
 
 #include "tools/assetgen/Vec.h"
 

@@ -1,8 +1,9 @@
 #include "tools/assetgen/items/Relief.h"
 
-#include <QtMath>
 #include <map>
 #include <stdexcept>
+
+#include <QtMath>
 
 #include "tools/assetgen/Dice.h"
 #include "tools/assetgen/Images.h"

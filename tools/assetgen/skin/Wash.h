@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QImage>
 #include <functional>
+
+#include <QImage>
 
 #include "platform/Color.h"
 #include "platform/Geometry.h"
