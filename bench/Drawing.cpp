@@ -1,4 +1,5 @@
 #include <QPainter>
+#include <QThreadPool>
 
 #include "bench/Figures.h"
 #include "platform/Random.h"
@@ -48,14 +49,19 @@ double yardstick() {
     const Bitmap source = noise(1600, 1600);
     QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     target.fill(Qt::white);
-    return median(101, [&] {
+    const auto draw = [&] {
         QPainter painter(&target);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.translate(kWidth / 2, kHeight / 2);
         painter.rotate(3);
         painter.scale(1.3, 1.3);
         painter.drawImage(-800, -800, viewOf(source));
-    });
+    };
+    // Only on a thread of its pool does Qt draw all by itself. Handing the work over would lengthen the yardstick.
+    double time = 0;
+    QThreadPool::globalInstance()->start([&] { time = median(101, draw); });
+    QThreadPool::globalInstance()->waitForDone();
+    return time;
 }
 
 double meshDraw() {
