@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 #include "platform/Canvas.h"
@@ -15,6 +16,7 @@
 #include "platform/PicturesFolder.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/Dialogs.h"
+#include "platform/desktop/QtTranslation.h"
 #include "platform/desktop/Window.h"
 #include "platform/qt/Conversions.h"
 #include "platform/qt/NetworkHttp.h"
@@ -104,6 +106,7 @@ private:
     Options _options;
     std::unique_ptr<ServiceProcess> _service = startServiceIfNeeded(_options.settings);
     DeviceInfo _device = describeDevice(_options);
+    std::unique_ptr<QTranslator> _qtTranslation = installQtTranslation(_device.language);
     std::string _pictures = directory(_options, "pictures", QStandardPaths::PicturesLocation);
     Clock _clock{stopwatch(), QDateTime::currentMSecsSinceEpoch()};
     QTimer _timer;

@@ -1,5 +1,7 @@
 #include "platform/desktop/Dialogs.h"
 
+#include <algorithm>
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -7,12 +9,17 @@
 #include <QWindow>
 
 #include "platform/Files.h"
+#include "platform/Numbers.h"
 #include "platform/qt/Conversions.h"
 
 namespace vizlume {
 namespace {
 
 constexpr std::chrono::milliseconds kExposureCheckPeriod{200};
+/// The height of an alert's letters in design units, near the app's larger labels.
+constexpr double kAlertTextSize = 40;
+/// In window pixels: the floor for a window shrunk far below its first size.
+constexpr int kSmallestAlertText = 13;
 
 }  // namespace
 
@@ -31,6 +38,9 @@ void MessageBoxAlerts::openFirst() {
     auto* box = new QMessageBox(QMessageBox::NoIcon, toQt(alert.title), toQt(alert.message), {}, &_window);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);
+    QFont font = box->font();
+    font.setPixelSize(std::max(kSmallestAlertText, toInt(kAlertTextSize * _window.designScale())));
+    box->setFont(font);
     QList<QAbstractButton*> buttons;
     for (const std::string& label : alert.buttons) buttons += box->addButton(toQt(label), QMessageBox::AcceptRole);
     box->setEscapeButton(buttons.last());
@@ -56,16 +66,20 @@ Subscription DialogPictureSource::open(Listener listener) {
     return done.subscription();
 }
 
+QString FilePicker::startDirectory() const {
+    if (!_lastDirectory.isEmpty() && QFileInfo(_lastDirectory).isDir()) return _lastDirectory;
+    return QDir().mkpath(_pictures) ? _pictures : QDir::homePath();
+}
+
 void FilePicker::openDialog(QWidget& window, Callback<const Outcome&> done) {
-    const QString directory = QFileInfo(_directory).isDir() ? _directory : QDir::homePath();
-    auto* dialog = new QFileDialog(&window, {}, directory, "JPEG, PNG (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)");
+    auto* dialog = new QFileDialog(&window, {}, startDirectory(), "JPEG, PNG (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)");
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setOption(QFileDialog::ReadOnly);
     QObject::connect(dialog, &QDialog::finished, dialog, [this, dialog, done](int result) {
         if (result != QDialog::Accepted || dialog->selectedFiles().empty()) return done.finish(std::nullopt);
         const QString path = dialog->selectedFiles().first();
-        _directory = QFileInfo(path).path();
+        _lastDirectory = QFileInfo(path).path();
         done.finish(readFile(path.toStdString()));
     });
     dialog->open();

@@ -5,20 +5,22 @@
 #include <QWidget>
 
 #include "platform/Services.h"
+#include "platform/desktop/Window.h"
 
 namespace vizlume {
 
 // The services that open a dialog over the window. The frames go on behind it.
 
+/// Message boxes whose text grows and shrinks with the stage, as large as the app's own labels.
 class MessageBoxAlerts : public Alerts {
 public:
-    explicit MessageBoxAlerts(QWidget& window) : _window(window) {}
+    explicit MessageBoxAlerts(Window& window) : _window(window) {}
     Subscription show(const Alert& alert, std::function<void(int)> pressed) override;
 
 private:
     void openFirst();
 
-    QWidget& _window;
+    Window& _window;
     std::deque<std::pair<Alert, Callback<int>>> _queue;  ///< the first is on the screen
 };
 
@@ -36,15 +38,19 @@ private:
     QWidget& _window;
 };
 
+/// Opens in the pictures directory, which it makes if need be, and then, for as long as it is there, in the one that
+/// the last picture came from.
 class FilePicker : public DialogPictureSource {
 public:
-    FilePicker(QWidget& window, QString directory) : DialogPictureSource(window), _directory(std::move(directory)) {}
+    FilePicker(QWidget& window, QString pictures) : DialogPictureSource(window), _pictures(std::move(pictures)) {}
     bool isSupported() const override { return true; }
 
 private:
     void openDialog(QWidget& window, Callback<const Outcome&> done) override;
+    QString startDirectory() const;
 
-    QString _directory;  ///< where the last picture came from
+    QString _pictures;
+    QString _lastDirectory;  ///< empty before the first picture
 };
 
 /// A viewfinder with a shutter.

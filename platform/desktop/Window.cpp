@@ -84,6 +84,10 @@ void Window::paintEvent(QPaintEvent*) {
     painter.drawImage(area, viewOf(_frame));
 }
 
+double Window::designScale() const {
+    return _screen.toPixels().a * picture().width() / _screen.pixelWidth();
+}
+
 QRectF Window::picture() const {
     const QSize fitted = QSize(_screen.pixelWidth(), _screen.pixelHeight()).scaled(size(), Qt::KeepAspectRatio);
     return QRect(QPoint(width() - fitted.width(), height() - fitted.height()) / 2, fitted);

@@ -15,6 +15,9 @@ public:
     /// Asks for a repaint if the screen has changed.
     void refresh();
 
+    /// Window pixels to one unit of the design area, as the screen is shown now.
+    double designScale() const;
+
     Signal<bool> minimisedChanged;
 
 private:
