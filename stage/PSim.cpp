@@ -61,6 +61,9 @@ void PSim::setUpModel(const Bitmap& photo, double bmScale, const LandmarkRecord&
     Global.bmdIconFaceChange = {};
     _ed.dispatchEvt("Finished_Load_Model");
     if (!_frames.active()) _frames = _ed.clock().frame.connect([this] { oefFunc(); });
+    // The overlay has come down on that event, but the next worked frame may be far off: the first after this step is
+    // late, with motion stopped one in twelve is worked, in the background none. Till then the new face shows at rest.
+    drawFace(model.rest, {});
 }
 
 void PSim::loadSavedFace(const std::string& selectedRecentHistoryPath, bool isFaceChange) {
@@ -157,18 +160,18 @@ void PSim::oefFunc() {
         case FramePacer::Verdict::Drop: return _animation.dropFrame();
         case FramePacer::Verdict::Work:
             _animation.advance(*_model, _ed, _touch.point());
-            drawFace();
+            drawFace(pose(), _animation.turn());
             faceDrawn.emit();
     }
 }
 
-void PSim::drawFace() {
+void PSim::drawFace(const FacePose& pose, HeadTurn turn) {
     Drawing& face = _spPanelFaceMotion.drawing();
     face.clear();
-    _painter.draw(face, *_model, pose(), _animation.turn(), Global.isCompareFlag ? _model->photo : _skin.texture());
+    _painter.draw(face, *_model, pose, turn, Global.isCompareFlag ? _model->photo : _skin.texture());
     if (!Global.isCompareFlag) {
-        _aging.draw(face, pose());
-        _accessories.draw(face, *_model, pose(), _animation.turn());
+        _aging.draw(face, pose);
+        _accessories.draw(face, *_model, pose, turn);
     }
     _spPanelFaceMotion.setScale(_view.scale());
     _spPanelFaceMotion.setPosition(_view.offset().x, _view.offset().y);

@@ -27,7 +27,9 @@ public:
     PSim(ED& ed, PWaitingAnalysing& overlay);
 
     // Models. A set-up begins 100 ms after it is asked for, once the overlay is on the screen, and ends by sending
-    // "Finished_Load_Model". `bmScale` is the size of the image that the record was measured on, over the photo's.
+    // "Finished_Load_Model" and drawing the new face at rest, which stays until its first worked frame: the stage is
+    // never empty once the overlay is down. `bmScale` is the size of the image that the record was measured on, over
+    // the photo's.
 
     /// Shows the overlay and loads the first model.
     void init(Bitmap bmBaseModel_01, const LandmarkRecord& xmlBaseModel_01);
@@ -60,7 +62,7 @@ public:
     void loadAccessories(const std::string& fn);
     void changeAgingOldMaskTransparent() { _aging.setAge(_ed.valGageSimulationAging); }
     void setSizeFigure(int ptn = -1);
-    /// The face as it was last drawn, cut to where the photo is; empty before a model's first frame.
+    /// The face as it was last drawn, cut to where the photo is; empty before the first set-up.
     Bitmap getImage() const;
 
     // Motion.
@@ -87,7 +89,7 @@ private:
     void abandonSavedFace();
     void finishAccessoryDownload(const std::string& path, const Result<Bitmap>& image);
     void oefFunc();
-    void drawFace();
+    void drawFace(const FacePose& pose, HeadTurn turn);
 
     ED& _ed;
     PWaitingAnalysing& _spWaitingAnalysing;

@@ -48,7 +48,7 @@ TEST_F(Stage, ShowsTheBaseModelBehindTheOverlayAfter300Milliseconds) {
 
     host.advance(2);
     EXPECT_THAT(events, ElementsAre("Finished_Load_Model"));
-    EXPECT_TRUE(stage.getImage().empty());
+    EXPECT_FALSE(stage.getImage().empty()) << "at rest until its first frame";
     EXPECT_EQ(ed.pickedShapeIdxEyeBrows, 0);
     EXPECT_EQ(Global.bmdIconYourFace.width(), 110);
     EXPECT_TRUE(Global.bmdIconFaceChange.empty());
