@@ -83,6 +83,25 @@ void shootMadeUpEyes(Studio& studio) {
     for (const Gage* gage : items) set(studio, *gage, 0);
 }
 
+void shootCloseEyes(Studio& studio) {
+    shootBlink(studio, "bare, ");
+    for (const Gage* gage : {&gageBarNameMakeupEyeLiner, &gageBarNameMakeupEyeLashes}) set(studio, *gage, 100);
+    shootBlink(studio, "liner and lashes, ");
+    for (const Gage* gage : {&gageBarNameMakeupEyeLiner, &gageBarNameMakeupEyeLashes}) set(studio, *gage, 0);
+}
+
+void shootCloseMouth(Studio& studio) {
+    studio.shootNext("bare");
+    set(studio, gageBarNameMakeupLipstick, 100);
+    studio.shootNext("lipstick");
+    constexpr LangId kWideOpen[] = {&LangTexts::strIconMenuExpressionsJoy, &LangTexts::strIconMenuExpressionsLaugh,
+                                    &LangTexts::strIconMenuExpressionsScream};
+    shootExpressions(studio, kWideOpen, "lipstick, ");
+    constexpr std::string_view kVowels[] = {"SpeakMouthA", "SpeakMouthO"};
+    shootVowels(studio, kVowels, "lipstick, ");
+    set(studio, gageBarNameMakeupLipstick, 0);
+}
+
 void shootFaceChange(Studio& studio) {
     studio.stage().setSimulationFaceChange(*GetBaseModel::getIMG("model02"), 1, *GetBaseModel::getXML("model02"));
     for (const int blend : {100, 50, 25, 0}) {

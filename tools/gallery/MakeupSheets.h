@@ -13,6 +13,10 @@ void shootBrowShapes(Studio& studio);
 void shootSamples(Studio& studio);
 /// The blink sheet with eye shadow, liner and lashes on.
 void shootMadeUpEyes(Studio& studio);
+/// Both eyes up close, open and shut, bare and with liner and lashes at full strength.
+void shootCloseEyes(Studio& studio);
+/// The mouth up close at rest and wide open, with lipstick at full strength.
+void shootCloseMouth(Studio& studio);
 /// The second built-in face blended in, step by step.
 void shootFaceChange(Studio& studio);
 /// Every item of the item service, with the head straight and turned to either side.

@@ -64,8 +64,9 @@ void shootSliders(Studio& studio, std::initializer_list<std::string_view> famili
     }
 }
 
-void shootExpressions(Studio& studio) {
+void shootExpressions(Studio& studio, std::span<const LangId> only, const std::string& labelPrefix) {
     for (const Expression& expression : expressions()) {
+        if (!only.empty() && std::ranges::find(only, expression.label) == only.end()) continue;
         const std::string& label = Lang.*expression.label;
         const int frames = framesOf(label);
         // Every envelope is at 100 with half a second to go, and one that short in its middle.
@@ -74,16 +75,16 @@ void shootExpressions(Studio& studio) {
         studio.stage().setIteratorExpressions(frames);
         if (expression.label == &LangTexts::strIconMenuExpressionsWink) studio.stage().setWink();
         studio.drawFrames(frames - afterPeak);
-        studio.shoot(label);
+        studio.shoot(labelPrefix + label);
         studio.drawFrames(afterPeak);
     }
 }
 
-void shootVowels(Studio& studio) {
+void shootVowels(Studio& studio, std::span<const std::string_view> only, const std::string& labelPrefix) {
     // Speech is random, and its vowels overlap: it runs until one has been held for long enough to stand alone.
     constexpr int kFramesToPeak = 9;
     PSim& stage = studio.stage();
-    for (const std::string_view vowel : kSpeakVowelKeys) {
+    for (const std::string_view vowel : only.empty() ? std::span(kSpeakVowelKeys) : only) {
         int held = 0;
         for (int silentFrames = 0; held < kFramesToPeak;) {
             stage.setSpeakMode();
@@ -96,23 +97,27 @@ void shootVowels(Studio& studio) {
                 ++held;
             }
         }
-        studio.shoot(std::string(vowel));
+        studio.shoot(concat(labelPrefix, vowel));
     }
     stage.setSpeakMode(false);
 }
 
-void shootEyes(Studio& studio) {
+void shootBlink(Studio& studio, const std::string& labelPrefix) {
     studio.stage().startFaceMotion();
     turnTo(studio, kAhead);
-    studio.shoot("open");
+    studio.shoot(labelPrefix + "open");
     for (int frame = 0; frame < 10 * kFramesToTurn && !blinks(studio.stage()); ++frame) studio.pointAt(kAhead);
     for (const char* phase : {"closing", "closed"}) {
-        studio.shoot(phase);
+        studio.shoot(labelPrefix + phase);
         studio.pointAt(kAhead);
     }
     studio.stage().setWink();
     for (int frame = 0; frame < 3; ++frame) studio.pointAt(kAhead);
-    studio.shoot("wink");
+    studio.shoot(labelPrefix + "wink");
+}
+
+void shootEyes(Studio& studio) {
+    shootBlink(studio);
 
     for (const Direction& direction : std::span(kDirections).first(4)) {
         turnTo(studio, direction.point);

@@ -22,9 +22,11 @@ void Studio::shoot(std::string label) {
     const FaceView& view = _stage.view();
     const Point size = _framing.size * model.faceLength * view.scale();
     const Point corner = view.offset() + model.point(_framing.vertex) * view.scale() - size / 2;
-    const double scale = _framing.pixelWidth / size.x;
+    const int width =
+        _framing.zoom > 0 ? toInt(_framing.zoom * _framing.size.x * model.faceLength) : _framing.pixelWidth;
+    const double scale = width / size.x;
 
-    Bitmap picture(_framing.pixelWidth, toInt(_framing.pixelWidth * _framing.size.y / _framing.size.x), kWhite);
+    Bitmap picture(width, toInt(width * _framing.size.y / _framing.size.x), kWhite);
     Canvas canvas(picture);
     canvas.state.transform = Matrix::translation(-corner.x, -corner.y).then(Matrix::scaling(scale, scale));
     _stage.renderInto(canvas);
