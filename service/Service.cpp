@@ -6,6 +6,7 @@
 
 #include "geometry/MeshRecipe.h"
 #include "platform/ImageCodecs.h"
+#include "service/LashLine.h"
 #include "service/LipSeam.h"
 
 namespace vizlume {
@@ -70,7 +71,8 @@ std::string Service::detect(const std::string& key, const std::string& png) cons
     const Result<Bitmap> image = decodeImage(png, kMaxImageSide);
     const auto points = image ? _detector.findLargestFace(*image) : std::nullopt;
     if (!points) return "";
-    return rounded(withLowerLidsLifted({withLipSeamFound(*points, *image), _poseFit.angles(*points)})).toXml();
+    const FacePoints corrected = withUpperLidsOnLashLine(withLipSeamFound(*points, *image), *image);
+    return rounded(withLowerLidsLifted({corrected, _poseFit.angles(*points)})).toXml();
 }
 
 bool Service::mustUpdate(const std::string& appVersion) const {
