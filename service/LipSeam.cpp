@@ -1,6 +1,8 @@
 #include "service/LipSeam.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "platform/Numbers.h"
 
@@ -25,9 +27,19 @@ constexpr double kSurelyParted = 0.05;
 constexpr double kSearchMargin = 0.012;
 constexpr double kSeamWidth = 0.01;
 constexpr double kStrokeLength = 0.04;
+/// Teeth are looked for this much farther above and below the inner lip lines than they lie apart,
+constexpr double kTeethReach = 0.03;
+/// and seen where they show over at least this much.
+constexpr double kLeastTeeth = 0.008;
 
-/// Teeth are far less red than this, as a share of the lips' redness.
+/// Teeth are far less red than this, as a share of the lips' redness,
 constexpr double kLipRedness = 0.6;
+/// however pale the lips, at most nearly grey,
+constexpr double kTeethRedness = 0.12;
+/// and brighter than this, as a share of the lower lip's.
+constexpr double kTeethBrightness = 1.1;
+/// Darker than this, as a share of the lower lip's green, is the seam of closed lips.
+constexpr double kSeamDarkness = 0.45;
 
 /// Reads the image in short strokes along the mouth, which evens out the lips' creases.
 struct Probe {
@@ -72,8 +84,60 @@ struct Probe {
     }
 };
 
+double dot(Point a, Point b) {
+    return a.x * b.x + a.y * b.y;
+}
+
+Point lerp(Point from, Point to, double share) {
+    return from + (to - from) * share;
+}
+
 double gapOf(const FacePoints& points, const LipColumn& column, const Probe& probe) {
     return (points[column.lowerInner].y - points[column.upperInner].y) / probe.across.length();
+}
+
+/// What teeth must outdo: the lower lip, read nearer its outer edge than its inner one, where the detector may have put
+/// teeth. The upper lip can be too thin to read, and a grin stretches it thinner.
+Probe::Tint lowerLipTint(const FacePoints& points, const Probe& probe) {
+    constexpr double kTowardsOuterEdge = 0.35;
+    const LipColumn& middle = kColumns[1];
+    return probe.at(lerp(points[middle.bottom], points[middle.lowerInner], kTowardsOuterEdge));
+}
+
+/// From the highest to the lowest place of a column, near its inner lip lines and between its outer ones, that is as
+/// bright as the lips and far less red: teeth, and the mouth between two rows of them. In face widths along `down`,
+/// from the middle of the inner lip lines.
+struct Teeth {
+    double top;
+    double bottom;
+};
+
+std::optional<Teeth> teethIn(const FacePoints& points, const LipColumn& column, const Probe& probe,
+                             const Probe::Tint& lips) {
+    const Point middle = (points[column.upperInner] + points[column.lowerInner]) / 2;
+    const Point down = probe.down();
+    const auto along = [&](Point place) { return dot(place - middle, down) / dot(down, down); };
+    const double reach = std::abs(gapOf(points, column, probe)) / 2 + kTeethReach;
+    const double first = std::max(-reach, along(points[column.top]) + kSearchMargin);
+    const double last = std::min(reach, along(points[column.bottom]) - kSearchMargin);
+    const double step = 0.25 / probe.across.length();
+
+    std::optional<Teeth> teeth;
+    double shown = 0;
+    for (double t = first; t <= last; t += step) {
+        const Probe::Tint tint = probe.at(middle + down * t);
+        const double redness = std::min(kLipRedness * lips.redness(), kTeethRedness);
+        if (tint.green < kTeethBrightness * lips.green || tint.redness() > redness) continue;
+        shown += step;
+        teeth = Teeth{teeth ? teeth->top : t, t};
+    }
+    if (shown < kLeastTeeth) return std::nullopt;
+    // A pale lower lip is as bright and as grey as teeth, but lies under the dark seam of closed lips; nothing between
+    // teeth and the upper lip's outer edge is that dark.
+    for (double t = first; t < teeth->top; t += step) {
+        if (probe.at(middle + down * t).green < kSeamDarkness * lips.green) return std::nullopt;
+    }
+    return teeth;
 }
 
 bool areParted(const FacePoints& points, const Probe& probe) {
@@ -89,11 +153,19 @@ bool areParted(const FacePoints& points, const Probe& probe) {
 
 FacePoints withLipSeamFound(FacePoints points, const Bitmap& image) {
     const Probe probe{image, points[kLandmarkRightJawEnd] - points[kLandmarkLeftJawEnd]};
-    const bool parted = areParted(points, probe);
+    const Probe::Tint lips = lowerLipTint(points, probe);
+    // Teeth in the middle mean parted lips, however close together the detector has put the inner lip lines.
+    const bool showsTeeth = teethIn(points, kColumns[1], probe, lips).has_value();
+    const bool parted = showsTeeth || areParted(points, probe);
     for (const LipColumn& column : kColumns) {
         Point& upper = points[column.upperInner];
         Point& lower = points[column.lowerInner];
         if (parted) {
+            if (const auto teeth = showsTeeth ? teethIn(points, column, probe, lips) : std::nullopt) {
+                const Point middle = (upper + lower) / 2;
+                upper = middle + probe.down() * teeth->top;
+                lower = middle + probe.down() * teeth->bottom;
+            }
             lower = probe.darkestLineNear(lower, kSearchMargin);
         } else {
             const double reach = std::abs(gapOf(points, column, probe)) / 2 + kSearchMargin;
