@@ -1,6 +1,7 @@
 #include "stage/FacePainter.h"
 
 #include "stage/Eyeballs.h"
+#include "stage/HeldBrows.h"
 
 namespace vizlume {
 
@@ -11,7 +12,8 @@ void FacePainter::draw(Drawing& drawing, const FaceModel& model, const FacePose&
     drawing.drawMesh({.texture = texture,
                       .positions = _skin.refined(withoutLipOverlap(pose.positions2d(), model.rest.positions2d())),
                       .indices = _skin.indices(),
-                      .uvs = _skin.refined(withoutLipOverlap(model.uvtData, model.uvtData)),
+                      .uvs = _skin.refined(model.heldBrows.applied(withoutLipOverlap(model.uvtData, model.uvtData),
+                                                                   model.rest, pose, model.photo.height())),
                       .softSides = _skin.rims(),
                       .frame = model.frame});
 }
