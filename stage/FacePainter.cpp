@@ -5,6 +5,15 @@
 
 namespace vizlume {
 
+namespace {
+
+std::vector<double> uvsFor(const FaceModel& model, const FacePose& pose) {
+    std::vector<double> uvs = withoutPhotoTeeth(withoutLipOverlap(model.uvtData, model.uvtData), model, pose);
+    return model.heldBrows.applied(std::move(uvs), model.rest, pose, model.photo.height());
+}
+
+}  // namespace
+
 void FacePainter::draw(Drawing& drawing, const FaceModel& model, const FacePose& pose, HeadTurn turn,
                        const Bitmap& texture) const {
     _mouth.draw(drawing, model, pose, turn.zenith);
@@ -12,8 +21,7 @@ void FacePainter::draw(Drawing& drawing, const FaceModel& model, const FacePose&
     drawing.drawMesh({.texture = texture,
                       .positions = _skin.refined(withoutLipOverlap(pose.positions2d(), model.rest.positions2d())),
                       .indices = _skin.indices(),
-                      .uvs = _skin.refined(model.heldBrows.applied(withoutLipOverlap(model.uvtData, model.uvtData),
-                                                                   model.rest, pose, model.photo.height())),
+                      .uvs = _skin.refined(uvsFor(model, pose)),
                       .softSides = _skin.rims(),
                       .frame = model.frame});
 }

@@ -1,5 +1,8 @@
 #include "stage/Mouth.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "geometry/CreateVerticesInnerMouth.h"
 #include "platform/Assets.h"
 #include "platform/Numbers.h"
@@ -68,6 +71,29 @@ std::vector<double> withoutLipOverlap(std::vector<double> pairs, const std::vect
     return pairs;
 }
 
+bool drawsUpperTeeth(const FaceModel& model) {
+    return model.point(kUpperLipSeam).y - model.point(kLowerLipSeam).y < kToothyGap * model.faceLength;
+}
+
+std::vector<double> withoutPhotoTeeth(std::vector<double> uvs, const FaceModel& model, const FacePose& pose) {
+    if (!drawsUpperTeeth(model)) return uvs;
+    for (size_t i = 1; i < kMouthOpening.size() / 2; ++i) {
+        const int upper = kMouthOpening[i];
+        const int lower = kMouthOpening[kMouthOpening.size() - i];
+        const double shown = model.point(upper).y - model.point(lower).y;
+        if (shown <= 0) continue;
+        // As withoutLipOverlap() draws the lower lip: its edge where the upper lip's lies at rest.
+        const double opened = pose.point(lower).y + shown - pose.point(upper).y;
+        // A little beyond the upper inner lip line, where the lip's own colour is, clear of the teeth's blurred edge.
+        constexpr double kBeyond = 0.3;
+        const double share = std::clamp(opened / shown, 0.0, 1.0) * (1 + kBeyond);
+        for (const int axis : {0, 1}) {
+            uvs[2 * upper + axis] = std::lerp(uvs[2 * upper + axis], model.uvtData[2 * lower + axis], share);
+        }
+    }
+    return uvs;
+}
+
 MouthInterior::MouthInterior()
     : _depth(loadBitmap("skin/tang_inner.png")),
       _lowerTeeth(loadBitmap("skin/tang_bottom.png")),
@@ -78,7 +104,7 @@ void MouthInterior::draw(Drawing& drawing, const FaceModel& model, const FacePos
                       Quads::getUvtDataInnerTang()});
     drawing.drawMesh({_lowerTeeth, teethQuad(model, pose, pitch, kLowerRow), Quads::getIndicesBottomTang(),
                       Quads::getUvtDataBottomTang()});
-    if (model.point(kUpperLipSeam).y - model.point(kLowerLipSeam).y < kToothyGap * model.faceLength) {
+    if (drawsUpperTeeth(model)) {
         drawing.drawMesh({_upperTeeth, teethQuad(model, pose, pitch, kUpperRow), Quads::getIndicesUpperTang(),
                           Quads::getUvtDataUpperTang()});
     }

@@ -1,8 +1,10 @@
 #include "app/common/Gages.h"
+#include "app/common/Global.h"
 #include "platform/Canvas.h"
 #include "platform/Files.h"
 #include "platform/ImageCodecs.h"
 #include "platform/Numbers.h"
+#include "stage/animation/ExpressionPlayer.h"
 #include "tests/app/frame/App.h"
 
 namespace vizlume {
@@ -70,6 +72,14 @@ protected:
                std::abs(blueOf(a) - blueOf(b)) > kNoise;
     }
 
+    /// The photograph with teeth on the seam of its lips.
+    std::string grinning() const {
+        Bitmap photo = *decodeImage(photograph);
+        Canvas(photo).fill(Path::rect(toRect(kTeeth)), Color{0xEAE4D6});
+        Canvas(photo).fill(Path::rect(toRect(kUnderTheTeeth)), Color{0x3A1A16});
+        return encodePng(photo);
+    }
+
     const std::string photograph = *readFile(VIZLUME_PHOTOGRAPH);
 };
 
@@ -122,10 +132,7 @@ TEST_F(Photograph, AShutLidLeavesTheBrowAboveItWhereItWas) {
 }
 
 TEST_F(Photograph, LipstickLeavesTheTeethThatThePhotoShows) {
-    Bitmap grinning = *decodeImage(photograph);
-    Canvas(grinning).fill(Path::rect(toRect(kTeeth)), Color{0xEAE4D6});
-    Canvas(grinning).fill(Path::rect(toRect(kUnderTheTeeth)), Color{0x3A1A16});
-    open(encodePng(grinning));
+    open(grinning());
     const Bitmap bare = face();
     makeUp(gageBarNameMakeupLipstick, 100);
     const Bitmap red = face();
@@ -143,6 +150,31 @@ TEST_F(Photograph, LipstickLeavesTheTeethThatThePhotoShows) {
         for (int x = 0; x < bare.width(); ++x) lips += differ(bare.pixel(x, y), red.pixel(x, y));
     }
     EXPECT_GT(lips, 300);
+}
+
+TEST_F(Photograph, AMouthThatShowsItsTeethOpensOnOneRowOfUpperTeeth) {
+    // Down the middle of the mouth at the height of Joy, the rows of teeth that show, counted as runs of white.
+    const auto rowsOfTeeth = [&](const std::string& file) {
+        open(file);
+        const std::string& joy = Lang.strIconMenuExpressionsJoy;
+        Global.lastPickedExpressionsName = joy;
+        stage().setIteratorExpressions(framesOf(joy));
+        run("wait " + std::to_string((framesOf(joy) - 11) * 1000 / 24));
+        const Bitmap shown = face();
+        const int x = kTeeth.x + kTeeth.width / 2;
+        int rows = 0;
+        bool inTeeth = false;
+        for (int y = kTeeth.y - 20; y < kTeeth.y + 40; ++y) {
+            const Pixel pixel = shown.pixel(x, y);
+            const bool white = greenOf(pixel) > 170 && blueOf(pixel) > 150;
+            rows += white && !inTeeth;
+            inTeeth = white;
+        }
+        return rows;
+    };
+    const int ofTheClosedMouth = rowsOfTeeth(photograph);
+    EXPECT_GT(ofTheClosedMouth, 0);
+    EXPECT_EQ(rowsOfTeeth(grinning()), ofTheClosedMouth);
 }
 
 }  // namespace
