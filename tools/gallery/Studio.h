@@ -21,7 +21,7 @@ constexpr Framing kFaceOnly{kLowerNose, {1.15, 1.55}, 490};
 constexpr Framing kEyes{kNoseBridge, {1.05, 0.5}, 990};
 constexpr Framing kNose{kLowerNose, {0.7, 0.7}, 460};
 constexpr Framing kMouth{kLowerLipSeam, {0.7, 0.65}, 490};
-constexpr Framing kCloseEyes{kNoseBridge, {0.8, 0.22}, 0, 4};
+constexpr Framing kCloseEyes{kNoseBridge, {0.95, 0.26}, 0, 4};
 constexpr Framing kCloseMouth{kLowerLipSeam, {0.46, 0.3}, 0, 4};
 
 /// Poses the app's real stage and takes pictures of it for one sheet. The sitting begins with the head held still.
