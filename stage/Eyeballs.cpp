@@ -57,6 +57,28 @@ void sealIfShut(Drawing& drawing, const FaceModel& model, const FacePose& pose, 
 
 }  // namespace
 
+std::vector<double> withShutLowerLidsLashed(std::vector<double> uvs, const FaceModel& model, const FacePose& pose) {
+    // How far towards the lower liner's edge a shut eye's lower margin takes its texture from, as a share of the way.
+    constexpr double kTowardsLashes = 0.5;
+    for (const Side side : kSides) {
+        const auto opening = [&](const FacePose& shape) {
+            return shape.point(onSide(side, kLowerLid[2])).y - shape.point(onSide(side, kUpperLid[2])).y;
+        };
+        const double atRest = opening(model.rest);
+        if (atRest <= 0) continue;
+        const double shut = std::clamp(1 - opening(pose) / atRest, 0.0, 1.0);
+        for (int column = 0; column < kLowerLid.size(); ++column) {
+            const int margin = onSide(side, kLowerLid[column]);
+            const int lashes = onSide(side, kLowerLidEdgeRow[column]);
+            for (const int axis : {0, 1}) {
+                uvs[2 * margin + axis] =
+                    std::lerp(uvs[2 * margin + axis], model.uvtData[2 * lashes + axis], kTowardsLashes * shut);
+            }
+        }
+    }
+    return uvs;
+}
+
 void drawEyeballs(Drawing& drawing, const FaceModel& model, const FacePose& pose, const Bitmap& texture) {
     const CreateVerticesEyeIris& eyeballs = model.eyeballs;
     std::vector<double> positions = eyeballs.getVertices2d(pose.point(kEyeCentre), pose.point(mirror(kEyeCentre)));

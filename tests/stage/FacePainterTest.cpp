@@ -1,3 +1,4 @@
+#include "motion/MotionEye.h"
 #include "platform/Canvas.h"
 #include "platform/Numbers.h"
 #include "stage/FacePainter.h"
@@ -63,6 +64,38 @@ TEST_F(Painting, APaddedPhotoKeepsItsStraightEdgesWhileTheHeadTurns) {
     const Bitmap turned = stage.getImage();
     ASSERT_EQ(turned.rect(), still.rect());
     EXPECT_EQ(std::ranges::count(turned.pixels(), kWhite), 0);
+}
+
+TEST_F(Painting, AShutEyeHidesTheLightMarginOfItsLowerLid) {
+    load();
+    const FacePose rest = stage.model()->rest;
+    // The wet margin: a white band from the lower lid's edge a third of the way down to its lashes.
+    Bitmap margin = basePhoto();
+    for (const Side side : kSides) {
+        for (int column = 0; column + 1 < kLowerLid.size(); ++column) {
+            const Point from = rest.point(onSide(side, kLowerLid[column]));
+            const Point to = rest.point(onSide(side, kLowerLid[column + 1]));
+            const double depth = rest.point(onSide(side, kLowerLidEdgeRow[column])).y - from.y;
+            Canvas(margin).fill(
+                Path::rect({std::min(from.x, to.x), std::max(from.y, to.y) + 0.5, std::abs(to.x - from.x), depth / 3}),
+                Color{0xFFFFFF});
+        }
+    }
+    load(margin);
+    const auto whiteIn = [&](const FacePose& pose) {
+        Drawing face;
+        FacePainter().draw(face, *stage.model(), pose, {}, stage.model()->photo);
+        Bitmap shown(margin.width(), margin.height(), kBlue);
+        Canvas canvas(shown);
+        face.replay(canvas);
+        return std::ranges::count_if(shown.pixels(), [](Pixel pixel) {
+            return redOf(pixel) > 235 && greenOf(pixel) > 235 && blueOf(pixel) > 235;
+        });
+    };
+    FacePose shut = rest;
+    MotionEye(shut.positions, 3, 0);
+    EXPECT_GT(whiteIn(rest), 80);
+    EXPECT_LT(whiteIn(shut), whiteIn(rest) / 4);
 }
 
 }  // namespace
