@@ -59,18 +59,15 @@ HeldBrows::HeldBrows(const Bitmap& photo, const FacePose& rest) : _found(true) {
             // A third of the way to the next column, or to the one before at the inner end.
             const int next = onSide(side, kUpperLid[column + 1 < kUpperLid.size() ? column + 1 : column - 1]);
             const double halfWidth = std::max(1.0, std::abs(rest.point(next).x - rest.point(c.upperLid).x) / 3);
-            // The brightest stretch of skin between two rows, from the share `from` of the way to `to`.
-            const auto brightest = [&](Point top, Point bottom, double from, double to) {
-                constexpr int kSteps = 24;
-                std::pair<double, double> best{-1, top.y};  // brightness, y
-                for (int step = 0; step <= kSteps; ++step) {
-                    const Point place = top + (bottom - top) * std::lerp(from, to, double(step) / kSteps);
-                    best = std::max(best, {brightnessAt(photo, place, halfWidth), place.y});
-                }
-                return best;
-            };
-            _slices[side == Side::Left ? 0 : 1][column] =
-                brightest(under, crease, kFromUnderBrow, 1 - kFromCrease).second;
+            // The brightest stretch of skin between the two rows.
+            constexpr int kSteps = 24;
+            std::pair<double, double> brightest{-1, under.y};  // brightness, y
+            for (int step = 0; step <= kSteps; ++step) {
+                const double share = std::lerp(kFromUnderBrow, 1 - kFromCrease, double(step) / kSteps);
+                const Point place = under + (crease - under) * share;
+                brightest = std::max(brightest, {brightnessAt(photo, place, halfWidth), place.y});
+            }
+            _slices[side == Side::Left ? 0 : 1][column] = brightest.second;
         }
     }
 }
