@@ -67,13 +67,10 @@ std::vector<double> withShutLowerLidsLashed(std::vector<double> uvs, const FaceM
         const double atRest = opening(model.rest);
         if (atRest <= 0) continue;
         const double shut = std::clamp(1 - opening(pose) / atRest, 0.0, 1.0);
+        if (shut == 0) continue;
         for (int column = 0; column < kLowerLid.size(); ++column) {
-            const int margin = onSide(side, kLowerLid[column]);
-            const int lashes = onSide(side, kLowerLidEdgeRow[column]);
-            for (const int axis : {0, 1}) {
-                uvs[2 * margin + axis] =
-                    std::lerp(uvs[2 * margin + axis], model.uvtData[2 * lashes + axis], kTowardsLashes * shut);
-            }
+            model.moveUvTowards(uvs, onSide(side, kLowerLid[column]), onSide(side, kLowerLidEdgeRow[column]),
+                                kTowardsLashes * shut);
         }
     }
     return uvs;

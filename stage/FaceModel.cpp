@@ -63,4 +63,9 @@ FaceModel::FaceModel(Bitmap modelPhoto, double bmScale, const LandmarkRecord& re
     heldBrows = HeldBrows(photo, rest);
 }
 
+void FaceModel::moveUvTowards(std::vector<double>& uvs, int vertex, int towards, double share) const {
+    for (const int axis : {0, 1})
+        uvs[2 * vertex + axis] = std::lerp(uvs[2 * vertex + axis], uvtData[2 * towards + axis], share);
+}
+
 }  // namespace vizlume

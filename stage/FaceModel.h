@@ -19,6 +19,9 @@ struct FaceModel {
 
     /// A vertex at rest.
     Point point(int vertex) const { return rest.point(vertex); }
+    /// Moves the texture coordinates of `vertex` in `uvs` (u, v for each vertex) by `share` of the way towards those
+    /// that `towards` has at rest.
+    void moveUvTowards(std::vector<double>& uvs, int vertex, int towards, double share) const;
 
     Bitmap photo;
     PixelRect frame;  ///< the photo without its transparent margins

@@ -1,7 +1,6 @@
 #include "stage/Mouth.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "geometry/CreateVerticesInnerMouth.h"
 #include "platform/Assets.h"
@@ -87,9 +86,7 @@ std::vector<double> withoutPhotoTeeth(std::vector<double> uvs, const FaceModel& 
         // A little beyond the upper inner lip line, where the lip's own colour is, clear of the teeth's blurred edge.
         constexpr double kBeyond = 0.3;
         const double share = std::clamp(opened / shown, 0.0, 1.0) * (1 + kBeyond);
-        for (const int axis : {0, 1}) {
-            uvs[2 * upper + axis] = std::lerp(uvs[2 * upper + axis], model.uvtData[2 * lower + axis], share);
-        }
+        model.moveUvTowards(uvs, upper, lower, share);
     }
     return uvs;
 }
