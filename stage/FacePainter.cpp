@@ -10,7 +10,7 @@ namespace {
 std::vector<double> uvsFor(const FaceModel& model, const FacePose& pose) {
     std::vector<double> uvs = withoutPhotoTeeth(withoutLipOverlap(model.uvtData, model.uvtData), model, pose);
     uvs = withShutLowerLidsLashed(std::move(uvs), model, pose);
-    return model.heldBrows.applied(std::move(uvs), model.rest, pose, model.photo.height());
+    return model.heldBrows.applied(std::move(uvs), model.rest, pose);
 }
 
 }  // namespace
@@ -25,6 +25,7 @@ void FacePainter::draw(Drawing& drawing, const FaceModel& model, const FacePose&
                       .uvs = _skin.refined(uvsFor(model, pose)),
                       .softSides = _skin.rims(),
                       .frame = model.frame});
+    model.heldBrows.drawLidSkin(drawing, texture, model.rest, pose);
 }
 
 }  // namespace vizlume

@@ -29,6 +29,63 @@ protected:
         return white;
     }
 
+    /// The face in `pose`, drawn over blue on a picture the size of `painted`, the photo that the model was made from.
+    Bitmap drawn(const Bitmap& painted, const FacePose& pose) {
+        Drawing face;
+        FacePainter().draw(face, *stage.model(), pose, {}, stage.model()->photo);
+        Bitmap shown(painted.width(), painted.height(), kBlue);
+        Canvas canvas(shown);
+        face.replay(canvas);
+        return shown;
+    }
+
+    /// Paints `colour(x, y)` over the skin between the rows `from` and `to` of the upper lids' middle columns, as
+    /// they lie at rest, and loads the photo.
+    template <typename Colour>
+    Bitmap paintedUnderBrows(VertexRun from, VertexRun to, Colour colour) {
+        load();
+        const FacePose rest = stage.model()->rest;
+        Bitmap painted = basePhoto();
+        std::span<Pixel> pixels = painted.mutablePixels();
+        for (const Side side : kSides) {
+            const double first = rest.point(onSide(side, from[1])).x, last = rest.point(onSide(side, from[3])).x;
+            for (int x = toInt(std::min(first, last)); x <= toInt(std::max(first, last)); ++x) {
+                const double share = (x - first) / (last - first);
+                const int column = share < 0.5 ? 1 : 2;
+                const double along = share * 2 - (column - 1);
+                const auto rowY = [&](VertexRun row) {
+                    return std::lerp(rest.point(onSide(side, row[column])).y,
+                                     rest.point(onSide(side, row[column + 1])).y, along);
+                };
+                for (int y = toInt(rowY(from)); y <= toInt(rowY(to)); ++y)
+                    pixels[y * painted.width() + x] = colour(x, y);
+            }
+        }
+        load(painted);
+        return painted;
+    }
+
+    /// The middle of a shut lid's stretch, where the crease and what lies above it have moved down from: the pixels
+    /// in the middle columns between the row under the brow and the crease, as they are drawn with the eyes shut.
+    std::vector<std::vector<Pixel>> shutStretch(const Bitmap& painted) {
+        FacePose shut = stage.model()->rest;
+        MotionEye(shut.positions, 3, 0);
+        const Bitmap shown = drawn(painted, shut);
+        std::vector<std::vector<Pixel>> rows;
+        for (const Side side : kSides) {
+            const Point under = shut.point(onSide(side, kUnderBrowRow[2]));
+            const Point crease = shut.point(onSide(side, kFoldRow[2]));
+            const double halfWidth = std::abs(shut.point(onSide(side, kUpperLid[3])).x - under.x);
+            for (double y = std::lerp(under.y, crease.y, 0.3); y < std::lerp(under.y, crease.y, 0.7); ++y) {
+                std::vector<Pixel>& row = rows.emplace_back();
+                for (int x = toInt(under.x - halfWidth); x <= toInt(under.x + halfWidth); ++x) {
+                    row.push_back(shown.pixel(x, toInt(y)));
+                }
+            }
+        }
+        return rows;
+    }
+
     Bitmap photo{basePhoto().width(), basePhoto().height(), kBlue};
     LandmarkRecord record = baseRecord();
 };
@@ -83,12 +140,7 @@ TEST_F(Painting, AShutEyeHidesTheLightMarginOfItsLowerLid) {
     }
     load(margin);
     const auto whiteIn = [&](const FacePose& pose) {
-        Drawing face;
-        FacePainter().draw(face, *stage.model(), pose, {}, stage.model()->photo);
-        Bitmap shown(margin.width(), margin.height(), kBlue);
-        Canvas canvas(shown);
-        face.replay(canvas);
-        return std::ranges::count_if(shown.pixels(), [](Pixel pixel) {
+        return std::ranges::count_if(drawn(margin, pose).pixels(), [](Pixel pixel) {
             return redOf(pixel) > 235 && greenOf(pixel) > 235 && blueOf(pixel) > 235;
         });
     };
@@ -96,6 +148,55 @@ TEST_F(Painting, AShutEyeHidesTheLightMarginOfItsLowerLid) {
     MotionEye(shut.positions, 3, 0);
     EXPECT_GT(whiteIn(rest), 80);
     EXPECT_LT(whiteIn(shut), whiteIn(rest) / 4);
+}
+
+TEST_F(Painting, AShutLidUnderABrowThatComesDownToTheCreaseShowsSkin) {
+    // The brow's colour from its lower edge down to the crease: there is no skin between them to stretch.
+    constexpr Pixel kBrow = makePixel(0x3A2818);
+    const Bitmap painted = paintedUnderBrows(kBrowBaseRow, kFoldRow, [](int, int) { return kBrow; });
+    const std::vector<std::vector<Pixel>> rows = shutStretch(painted);
+    ASSERT_FALSE(rows.empty());
+    double green = 0;
+    int count = 0;
+    for (const auto& row : rows) {
+        for (const Pixel pixel : row) green += greenOf(pixel), ++count;
+    }
+    const Point cheek = stage.model()->rest.point(kEyeBagRow[2]);
+    EXPECT_GT(green / count, 0.6 * greenOf(painted.pixel(toInt(cheek.x), toInt(cheek.y))));
+}
+
+TEST_F(Painting, AShutLidDrawsTheSkinAboveItsCreaseWithoutStreaks) {
+    // Skin with a fine grain across: every other pair of columns darker.
+    const Bitmap base = basePhoto();
+    const Bitmap painted = paintedUnderBrows(kUnderBrowRow, kFoldRow, [&](int x, int y) {
+        return x / 2 % 2 ? base.pixel(x, y) : scalePixel(base.pixel(x, y), 160) | 0xFF000000;
+    });
+    const auto grain = [](const std::vector<std::vector<Pixel>>& rows) {
+        double sum = 0;
+        int count = 0;
+        for (const auto& row : rows) {
+            for (size_t x = 1; x < row.size(); ++x) sum += std::abs(greenOf(row[x]) - greenOf(row[x - 1])), ++count;
+        }
+        return sum / std::max(1, count);
+    };
+    const std::vector<std::vector<Pixel>> shut = shutStretch(painted);
+    // The same pixels on the photo at rest, for the grain that it has.
+    std::vector<std::vector<Pixel>> still;
+    const FacePose rest = stage.model()->rest;
+    for (const Side side : kSides) {
+        const Point under = rest.point(onSide(side, kUnderBrowRow[2]));
+        const Point crease = rest.point(onSide(side, kFoldRow[2]));
+        std::vector<Pixel>& row = still.emplace_back();
+        for (int x = toInt(under.x) - 10; x <= toInt(under.x) + 10; ++x) {
+            row.push_back(painted.pixel(x, toInt(std::lerp(under.y, crease.y, 0.5))));
+        }
+    }
+    for (const auto& r : still) {
+        for (Pixel p : r) printf("%d ", greenOf(p));
+        printf("\n");
+    }
+    EXPECT_GT(grain(still), 20);
+    EXPECT_LT(grain(shut), grain(still) / 4);
 }
 
 }  // namespace
