@@ -72,14 +72,28 @@ Colour lerp(const Colour& a, const Colour& b, double share) {
 }
 
 /// The mean colour of a stroke along the row through `place`, `halfWidth` to either side, over white.
-Colour strokeOn(const Bitmap& bitmap, Point place, double halfWidth, int samples = 7) {
+Colour strokeOn(const Bitmap& bitmap, Point place, double halfWidth) {
+    constexpr int kSamples = 7;
     Colour sum;
-    for (int i = 0; i < samples; ++i) {
-        const Pixel pixel = bitmap.pixel(toInt(place.x + halfWidth * (2.0 * i / (samples - 1) - 1)), toInt(place.y));
+    for (int i = 0; i < kSamples; ++i) {
+        const Pixel pixel = bitmap.pixel(toInt(place.x + halfWidth * (2.0 * i / (kSamples - 1) - 1)), toInt(place.y));
         const int white = 255 - alphaOf(pixel);
         sum += {double(redOf(pixel) + white), double(greenOf(pixel) + white), double(blueOf(pixel) + white)};
     }
-    return sum / samples;
+    return sum / kSamples;
+}
+
+/// The mean colour of the pixels of `bitmap`'s row `y` from `x` - `reach` to `x` + `reach`, over white.
+Colour rowMean(const Bitmap& bitmap, int x, int y, int reach) {
+    const int from = std::max(0, x - reach), to = std::min(bitmap.width() - 1, x + reach);
+    if (y < 0 || y >= bitmap.height() || from > to) return {255, 255, 255};
+    std::array<int, 3> sum{};
+    for (const Pixel pixel : bitmap.pixels().subspan(size_t(y) * bitmap.width() + from, to - from + 1)) {
+        const int white = 255 - alphaOf(pixel);
+        sum = {sum[0] + redOf(pixel) + white, sum[1] + greenOf(pixel) + white, sum[2] + blueOf(pixel) + white};
+    }
+    const double count = to - from + 1;
+    return {sum[0] / count, sum[1] / count, sum[2] / count};
 }
 
 /// Each row of `bitmap` averaged over `radius` pixels to either side.
@@ -111,8 +125,8 @@ double smoothStep(double from, double to, double value) {
 constexpr int kLidColumns = kUnderBrowRow.size();
 // The smooth skin's own texture has so many pixels across from one column to the next, and down a column. It fades in
 // and out over the second share of its height, and over the first of the way to the next column at either end.
-constexpr int kCoverAcross = 16;
-constexpr int kCoverDown = 24;
+constexpr int kCoverAcross = 8;
+constexpr int kCoverDown = 16;
 constexpr double kFade = 0.2;
 constexpr double kEndFade = 0.5;
 /// It smooths the texture over so many times a third of the way between two columns.
@@ -183,7 +197,7 @@ Bitmap smoothSkin(const Bitmap& texture, std::span<const Cover, kLidColumns> cov
             // What lies above the slice is drawn stretched only because the slice is full: it is brow, or a glasses'
             // frame, and the smooth skin shows the slice instead.
             at.y = std::max(at.y, std::lerp(a.skinFrom, b.skinFrom, share));
-            const Colour mean = strokeOn(texture, at, reach, 2 * reach + 1);
+            const Colour mean = rowMean(texture, toInt(at.x), toInt(at.y), reach);
             pixels[j * skin.width() + i] = lerp(mean, below, towardsSkin).pixel(alpha);
         }
     }
