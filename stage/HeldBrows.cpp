@@ -123,12 +123,13 @@ double smoothStep(double from, double to, double value) {
 }
 
 constexpr int kLidColumns = kUnderBrowRow.size();
+/// The smooth skin's columns: the outer corner of the eye, those of the lid, and the inner corner.
+constexpr int kCoverColumns = kLidColumns + 2;
 // The smooth skin's own texture has so many pixels across from one column to the next, and down a column. It fades in
-// and out over the second share of its height, and over the first of the way to the next column at either end.
+// and out over the second share of its height, and towards the eye's corners.
 constexpr int kCoverAcross = 8;
 constexpr int kCoverDown = 16;
 constexpr double kFade = 0.2;
-constexpr double kEndFade = 0.5;
 /// It smooths the texture over so many times a third of the way between two columns.
 constexpr double kSmoothing = 3;
 
@@ -176,19 +177,19 @@ Cover coverOf(const HeldBrows::Slice& slice, const std::optional<HeldBrows::Stre
 
 /// The smooth skin's texture: what `covers` cover, smoothed along the rows, where the streaks run across, and taken
 /// `towardsSkin` of the way to the colour `below` the eye.
-Bitmap smoothSkin(const Bitmap& texture, std::span<const Cover, kLidColumns> covers, int reach, const Colour& below,
+Bitmap smoothSkin(const Bitmap& texture, std::span<const Cover, kCoverColumns> covers, int reach, const Colour& below,
                   double towardsSkin) {
-    Bitmap skin((kLidColumns - 1) * kCoverAcross + 1, kCoverDown);
+    Bitmap skin((kCoverColumns - 1) * kCoverAcross + 1, kCoverDown);
     if (skin.empty()) return skin;
     std::span<Pixel> pixels = skin.mutablePixels();
     for (int i = 0; i < skin.width(); ++i) {
         const double place = double(i) / kCoverAcross;
-        const int column = std::min(kLidColumns - 2, int(place));
+        const int column = std::min(kCoverColumns - 2, int(place));
         const double share = place - column;
         const Cover& a = covers[column];
         const Cover& b = covers[column + 1];
-        const double opacity = std::lerp(a.opacity, b.opacity, share) * smoothStep(0, kEndFade, place) *
-                               smoothStep(0, kEndFade, kLidColumns - 1 - place);
+        const double opacity = std::lerp(a.opacity, b.opacity, share) * smoothStep(0, 1, place) *
+                               smoothStep(0, 1, kCoverColumns - 1 - place);
         for (int j = 0; j < kCoverDown; ++j) {
             const double down = double(j) / (kCoverDown - 1);
             const double alpha = opacity * smoothStep(0, kFade, down) * smoothStep(0, kFade, 1 - down);
@@ -207,11 +208,11 @@ Bitmap smoothSkin(const Bitmap& texture, std::span<const Cover, kLidColumns> cov
 }
 
 /// The smooth skin, as drawn over `covers`.
-TexturedMesh meshOf(std::span<const Cover, kLidColumns> covers, Bitmap skin) {
+TexturedMesh meshOf(std::span<const Cover, kCoverColumns> covers, Bitmap skin) {
     // Thin quads, so that the two triangles of each map the texture alike.
     constexpr int kBands = 8;
     TexturedMesh mesh{.texture = std::move(skin)};
-    for (int column = 0; column < kLidColumns; ++column) {
+    for (int column = 0; column < kCoverColumns; ++column) {
         const Cover& cover = covers[column];
         const double u = (column * kCoverAcross + 0.5) / mesh.texture.width();
         for (int band = 0; band <= kBands; ++band) {
@@ -219,7 +220,7 @@ TexturedMesh meshOf(std::span<const Cover, kLidColumns> covers, Bitmap skin) {
             const Point place = cover.drawnFrom + (cover.drawnTo - cover.drawnFrom) * down;
             mesh.positions.insert(mesh.positions.end(), {place.x, place.y});
             mesh.uvs.insert(mesh.uvs.end(), {u, (0.5 + down * (kCoverDown - 1)) / kCoverDown});
-            if (column + 1 < kLidColumns && band < kBands) {
+            if (column + 1 < kCoverColumns && band < kBands) {
                 const int p = column * (kBands + 1) + band, q = p + kBands + 1;
                 mesh.indices.insert(mesh.indices.end(), {p, q, p + 1, p + 1, q, q + 1});
             }
@@ -327,16 +328,23 @@ void HeldBrows::drawLidSkin(Drawing& drawing, const Bitmap& texture, const FaceP
     const Point scale{double(texture.width()) / _width, double(texture.height()) / _height};
     for (const Side side : kSides) {
         const std::array<Slice, kLidColumns>& slices = _slices[side == Side::Left ? 0 : 1];
-        std::array<Cover, kLidColumns> covers;
+        std::array<Cover, kCoverColumns> covers;
         bool shows = false;
         Colour below;
         for (int column = 0; column < kLidColumns; ++column) {
-            covers[column] = coverOf(slices[column], stretchOf(side, column, rest, pose),
-                                     onSide(side, kFoldRow[column]), rest, pose, scale);
-            shows = shows || covers[column].opacity > 0;
+            Cover& cover = covers[column + 1] = coverOf(slices[column], stretchOf(side, column, rest, pose),
+                                                        onSide(side, kFoldRow[column]), rest, pose, scale);
+            shows = shows || cover.opacity > 0;
             const Slice& slice = slices[column];
             below += strokeOn(texture, {slice.below.x * scale.x, slice.below.y * scale.y}, slice.halfWidth * scale.x) /
                      kLidColumns;
+        }
+        // At the corners it narrows to nothing, and fades out towards them.
+        for (const auto& [corner, end] : {std::pair{kOuterEyeCorner, 0}, {kInnerEyeCorner, kCoverColumns - 1}}) {
+            const int vertex = onSide(side, corner);
+            const Point place{rest.point(vertex).x * scale.x, rest.point(vertex).y * scale.y};
+            const Cover& next = covers[end == 0 ? 1 : end - 1];
+            covers[end] = {place, place, pose.point(vertex), pose.point(vertex), next.opacity, next.skinFrom};
         }
         if (!shows) continue;
         const int reach = std::max(1, toInt(kSmoothing * slices[kLidColumns / 2].halfWidth * scale.x));

@@ -161,8 +161,9 @@ TEST_F(Painting, AShutLidUnderABrowThatComesDownToTheCreaseShowsSkin) {
     for (const auto& row : rows) {
         for (const Pixel pixel : row) green += greenOf(pixel), ++count;
     }
+    // Nearer the skin under the eye than the brow.
     const Point cheek = stage.model()->rest.point(kEyeBagRow[2]);
-    EXPECT_GT(green / count, 0.6 * greenOf(painted.pixel(toInt(cheek.x), toInt(cheek.y))));
+    EXPECT_GT(green / count, (greenOf(kBrow) + greenOf(painted.pixel(toInt(cheek.x), toInt(cheek.y)))) / 2.0);
 }
 
 TEST_F(Painting, AShutLidDrawsTheSkinAboveItsCreaseWithoutStreaks) {
