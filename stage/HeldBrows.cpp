@@ -129,7 +129,7 @@ constexpr int kCoverColumns = kLidColumns + 2;
 // and out over the second share of its height, and towards the eye's corners.
 constexpr int kCoverAcross = 8;
 constexpr int kCoverDown = 16;
-constexpr double kFade = 0.2;
+constexpr double kFade = 0.25;
 /// It smooths the texture over so many times a third of the way between two columns.
 constexpr double kSmoothing = 3;
 
@@ -162,6 +162,9 @@ Cover coverOf(const HeldBrows::Slice& slice, const std::optional<HeldBrows::Stre
         last = row;
     }
     if (first < 0) return none;
+    // From the brow's lower edge all the same, so that the smooth skin's upper edge follows it, not the rows that
+    // happen to stretch.
+    first = 0;
 
     const double drawn = drawnBetween(first, last + 1), taken = takenBetween(first, last + 1);
     const auto onTexture = [&](int row) {
