@@ -333,15 +333,12 @@ void HeldBrows::drawLidSkin(Drawing& drawing, const Bitmap& texture, const FaceP
         const std::array<Slice, kLidColumns>& slices = _slices[side == Side::Left ? 0 : 1];
         std::array<Cover, kCoverColumns> covers;
         bool shows = false;
-        Colour below;
         for (int column = 0; column < kLidColumns; ++column) {
-            Cover& cover = covers[column + 1] = coverOf(slices[column], stretchOf(side, column, rest, pose),
-                                                        onSide(side, kFoldRow[column]), rest, pose, scale);
+            const Cover& cover = covers[column + 1] = coverOf(slices[column], stretchOf(side, column, rest, pose),
+                                                              onSide(side, kFoldRow[column]), rest, pose, scale);
             shows = shows || cover.opacity > 0;
-            const Slice& slice = slices[column];
-            below += strokeOn(texture, {slice.below.x * scale.x, slice.below.y * scale.y}, slice.halfWidth * scale.x) /
-                     kLidColumns;
         }
+        if (!shows) continue;
         // At the corners it narrows to nothing, and fades out towards them.
         for (const auto& [corner, end] : {std::pair{kOuterEyeCorner, 0}, {kInnerEyeCorner, kCoverColumns - 1}}) {
             const int vertex = onSide(side, corner);
@@ -349,7 +346,11 @@ void HeldBrows::drawLidSkin(Drawing& drawing, const Bitmap& texture, const FaceP
             const Cover& next = covers[end == 0 ? 1 : end - 1];
             covers[end] = {place, place, pose.point(vertex), pose.point(vertex), next.opacity, next.skinFrom};
         }
-        if (!shows) continue;
+        Colour below;
+        for (const Slice& slice : slices) {
+            below += strokeOn(texture, {slice.below.x * scale.x, slice.below.y * scale.y}, slice.halfWidth * scale.x) /
+                     kLidColumns;
+        }
         const int reach = std::max(1, toInt(kSmoothing * slices[kLidColumns / 2].halfWidth * scale.x));
         Bitmap skin = smoothSkin(texture, covers, reach, below, _towardsSkin[side == Side::Left ? 0 : 1]);
         if (!skin.empty()) drawing.drawMesh(meshOf(covers, std::move(skin)));
