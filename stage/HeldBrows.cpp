@@ -83,36 +83,44 @@ Colour strokeOn(const Bitmap& bitmap, Point place, double halfWidth) {
     return sum / kSamples;
 }
 
-/// The mean colour of the pixels of `bitmap`'s row `y` from `x` - `reach` to `x` + `reach`, over white.
+/// The mean colour of the pixels of `bitmap`'s row `y` from `x` - `reach` to `x` + `reach`, over white, read at most
+/// `kMostReads` of them, evenly spread.
 Colour rowMean(const Bitmap& bitmap, int x, int y, int reach) {
+    constexpr int kMostReads = 11;
     const int from = std::max(0, x - reach), to = std::min(bitmap.width() - 1, x + reach);
     if (y < 0 || y >= bitmap.height() || from > to) return {255, 255, 255};
+    const std::span<const Pixel> row = bitmap.pixels().subspan(size_t(y) * bitmap.width(), bitmap.width());
+    const int step = std::max(1, (to - from) / (kMostReads - 1));
     std::array<int, 3> sum{};
-    for (const Pixel pixel : bitmap.pixels().subspan(size_t(y) * bitmap.width() + from, to - from + 1)) {
+    int count = 0;
+    for (int at = from; at <= to; at += step, ++count) {
+        const Pixel pixel = row[at];
         const int white = 255 - alphaOf(pixel);
         sum = {sum[0] + redOf(pixel) + white, sum[1] + greenOf(pixel) + white, sum[2] + blueOf(pixel) + white};
     }
-    const double count = to - from + 1;
-    return {sum[0] / count, sum[1] / count, sum[2] / count};
+    return {double(sum[0]) / count, double(sum[1]) / count, double(sum[2]) / count};
 }
 
 /// Each row of `bitmap` averaged over `radius` pixels to either side.
 void smoothRows(Bitmap& bitmap, int radius) {
     const int width = bitmap.width();
     std::span<Pixel> pixels = bitmap.mutablePixels();
-    std::vector<Pixel> row(width);
+    std::vector<std::array<int, 4>> sums(width + 1);  // of the channels, from the row's start
     for (int y = 0; y < bitmap.height(); ++y) {
-        std::copy_n(pixels.begin() + y * width, width, row.begin());
+        const std::span<Pixel> row = pixels.subspan(size_t(y) * width, width);
         for (int x = 0; x < width; ++x) {
-            std::array<int, 4> sum{};
-            const int from = std::max(0, x - radius), to = std::min(width - 1, x + radius);
-            for (int k = from; k <= to; ++k) {
-                const Pixel pixel = row[k];
-                sum = {sum[0] + alphaOf(pixel), sum[1] + redOf(pixel), sum[2] + greenOf(pixel), sum[3] + blueOf(pixel)};
-            }
-            const int count = to - from + 1;
-            const auto mean = [&](int channel) { return Pixel(sum[channel] + count / 2) / count; };
-            pixels[y * width + x] = mean(0) << 24 | mean(1) << 16 | mean(2) << 8 | mean(3);
+            const Pixel pixel = row[x];
+            const std::array<int, 4>& before = sums[x];
+            sums[x + 1] = {before[0] + alphaOf(pixel), before[1] + redOf(pixel), before[2] + greenOf(pixel),
+                           before[3] + blueOf(pixel)};
+        }
+        for (int x = 0; x < width; ++x) {
+            const int from = std::max(0, x - radius), to = std::min(width, x + radius + 1);
+            const double share = 1.0 / (to - from);
+            const auto mean = [&](int channel) {
+                return Pixel(std::lround((sums[to][channel] - sums[from][channel]) * share));
+            };
+            row[x] = mean(0) << 24 | mean(1) << 16 | mean(2) << 8 | mean(3);
         }
     }
 }
