@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -20,6 +21,12 @@ constexpr int toInt(double value) {
 /// As `toInt`, for a value that is used on as a real.
 constexpr double whole(double value) {
     return toInt(value);
+}
+
+/// 0 up to `from`, 1 from `to` on, and an S-curve between. `to` may lie below `from`, which turns it round.
+constexpr double smoothStep(double from, double to, double value) {
+    const double t = std::clamp((value - from) / (to - from), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
 }
 
 constexpr double toRadians(double degrees) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 #include "platform/Numbers.h"
+#include "stage/LidSkin.h"
 
 namespace vizlume {
 namespace {
@@ -50,111 +50,18 @@ Column columnOf(Side side, int column) {
             onSide(side, kEyeBagRow[column])};
 }
 
-/// Red, green and blue from 0 to 255.
-struct Colour {
-    double red = 0, green = 0, blue = 0;
-
-    Colour& operator+=(const Colour& other) {
-        red += other.red;
-        green += other.green;
-        blue += other.blue;
-        return *this;
-    }
-    Colour operator/(double divisor) const { return {red / divisor, green / divisor, blue / divisor}; }
-    Pixel pixel(double alpha) const {
-        const auto channel = [](double value) { return std::clamp(toInt(value), 0, 255); };
-        return makePixel(makeRgb(channel(red), channel(green), channel(blue)), toInt(255 * alpha));
-    }
-};
-
-Colour lerp(const Colour& a, const Colour& b, double share) {
-    return {std::lerp(a.red, b.red, share), std::lerp(a.green, b.green, share), std::lerp(a.blue, b.blue, share)};
-}
-
-/// The mean colour of a stroke along the row through `place`, `halfWidth` to either side, over white.
-Colour strokeOn(const Bitmap& bitmap, Point place, double halfWidth) {
-    constexpr int kSamples = 7;
-    Colour sum;
-    for (int i = 0; i < kSamples; ++i) {
-        const Pixel pixel = bitmap.pixel(toInt(place.x + halfWidth * (2.0 * i / (kSamples - 1) - 1)), toInt(place.y));
-        const int white = 255 - alphaOf(pixel);
-        sum += {double(redOf(pixel) + white), double(greenOf(pixel) + white), double(blueOf(pixel) + white)};
-    }
-    return sum / kSamples;
-}
-
-/// The mean colour of the pixels of `bitmap`'s row `y` from `x` - `reach` to `x` + `reach`, over white, read at most
-/// `kMostReads` of them, evenly spread.
-Colour rowMean(const Bitmap& bitmap, int x, int y, int reach) {
-    constexpr int kMostReads = 11;
-    const int from = std::max(0, x - reach), to = std::min(bitmap.width() - 1, x + reach);
-    if (y < 0 || y >= bitmap.height() || from > to) return {255, 255, 255};
-    const std::span<const Pixel> row = bitmap.pixels().subspan(size_t(y) * bitmap.width(), bitmap.width());
-    const int step = std::max(1, (to - from) / (kMostReads - 1));
-    std::array<int, 3> sum{};
-    int count = 0;
-    for (int at = from; at <= to; at += step, ++count) {
-        const Pixel pixel = row[at];
-        const int white = 255 - alphaOf(pixel);
-        sum = {sum[0] + redOf(pixel) + white, sum[1] + greenOf(pixel) + white, sum[2] + blueOf(pixel) + white};
-    }
-    return {double(sum[0]) / count, double(sum[1]) / count, double(sum[2]) / count};
-}
-
-/// Each row of `bitmap` averaged over `radius` pixels to either side.
-void smoothRows(Bitmap& bitmap, int radius) {
-    const int width = bitmap.width();
-    std::span<Pixel> pixels = bitmap.mutablePixels();
-    std::vector<std::array<int, 4>> sums(width + 1);  // of the channels, from the row's start
-    for (int y = 0; y < bitmap.height(); ++y) {
-        const std::span<Pixel> row = pixels.subspan(size_t(y) * width, width);
-        for (int x = 0; x < width; ++x) {
-            const Pixel pixel = row[x];
-            const std::array<int, 4>& before = sums[x];
-            sums[x + 1] = {before[0] + alphaOf(pixel), before[1] + redOf(pixel), before[2] + greenOf(pixel),
-                           before[3] + blueOf(pixel)};
-        }
-        for (int x = 0; x < width; ++x) {
-            const int from = std::max(0, x - radius), to = std::min(width, x + radius + 1);
-            const double share = 1.0 / (to - from);
-            const auto mean = [&](int channel) {
-                return Pixel(std::lround((sums[to][channel] - sums[from][channel]) * share));
-            };
-            row[x] = mean(0) << 24 | mean(1) << 16 | mean(2) << 8 | mean(3);
-        }
-    }
-}
-
-double smoothStep(double from, double to, double value) {
-    const double t = std::clamp((value - from) / (to - from), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
-
 constexpr int kLidColumns = kUnderBrowRow.size();
-/// The smooth skin's columns: the outer corner of the eye, those of the lid, and the inner corner.
-constexpr int kCoverColumns = kLidColumns + 2;
-// The smooth skin's own texture has so many pixels across from one column to the next, and down a column. It fades in
-// and out over the second share of its height, and towards the eye's corners.
-constexpr int kCoverAcross = 8;
-constexpr int kCoverDown = 16;
-constexpr double kFade = 0.25;
-/// It smooths the texture over so many times a third of the way between two columns.
+/// The smooth skin smooths the texture over so many times a third of the way between two columns.
 constexpr double kSmoothing = 3;
-
-/// In a column of the lid: where the texture is drawn stretched, in the texture's pixels and as drawn, and how far the
-/// smooth skin covers it.
-struct Cover {
-    Point from, to, drawnFrom, drawnTo;
-    double opacity = 0;
-    double skinFrom = 0;  ///< the highest row of the texture that it shows
-};
+/// So many pixels are read across a column, to tell its brightness.
+constexpr int kStrokeReads = 7;
 
 /// Where a column of a closing lid is drawn stretched, as `stretch` says, and how far smooth skin covers it there.
 /// `scale` takes the photo's pixels to the texture's.
-Cover coverOf(const HeldBrows::Slice& slice, const std::optional<HeldBrows::Stretch>& stretch, int crease,
-              const FacePose& rest, const FacePose& pose, Point scale) {
+LidCover coverOf(const HeldBrows::Slice& slice, const std::optional<HeldBrows::Stretch>& stretch, int crease,
+                 const FacePose& rest, const FacePose& pose, Point scale) {
     const Point atCrease{rest.point(crease).x * scale.x, rest.point(crease).y * scale.y};
-    const Cover none{atCrease, atCrease, pose.point(crease), pose.point(crease)};
+    const LidCover none{atCrease, atCrease, pose.point(crease), pose.point(crease)};
     if (!stretch) return none;
 
     // The rows between which the texture is drawn stretched.
@@ -162,17 +69,14 @@ Cover coverOf(const HeldBrows::Slice& slice, const std::optional<HeldBrows::Stre
         return (pose.point(stretch->vertices[to]).y - pose.point(stretch->vertices[from]).y) / stretch->scale;
     };
     const auto takenBetween = [&](int from, int to) { return stretch->texture[to] - stretch->texture[from]; };
-    int first = -1, last = -1;
+    int last = -1;
     for (int row = 0; row + 1 < std::ssize(stretch->vertices); ++row) {
         const double drawn = drawnBetween(row, row + 1), taken = takenBetween(row, row + 1);
-        if (!(drawn > kThinnestSlice && (taken <= 0 || drawn / taken > kStreaksFrom))) continue;
-        if (first < 0) first = row;
-        last = row;
+        if (drawn > kThinnestSlice && (taken <= 0 || drawn / taken > kStreaksFrom)) last = row;
     }
-    if (first < 0) return none;
-    // From the brow's lower edge all the same, so that the smooth skin's upper edge follows it, not the rows that
-    // happen to stretch.
-    first = 0;
+    if (last < 0) return none;
+    // From the brow's lower edge, whichever rows stretch, so that the smooth skin's upper edge follows the brow.
+    constexpr int first = 0;
 
     const double drawn = drawnBetween(first, last + 1), taken = takenBetween(first, last + 1);
     const auto onTexture = [&](int row) {
@@ -184,60 +88,6 @@ Cover coverOf(const HeldBrows::Slice& slice, const std::optional<HeldBrows::Stre
             pose.point(stretch->vertices[last + 1]),
             taken > 0 ? smoothStep(kStreaksFrom, kStreaksHidden, drawn / taken) : 1,
             slice.found ? (slice.y - slice.halfHeight) * scale.y : 0};
-}
-
-/// The smooth skin's texture: what `covers` cover, smoothed along the rows, where the streaks run across, and taken
-/// `towardsSkin` of the way to the colour `below` the eye.
-Bitmap smoothSkin(const Bitmap& texture, std::span<const Cover, kCoverColumns> covers, int reach, const Colour& below,
-                  double towardsSkin) {
-    Bitmap skin((kCoverColumns - 1) * kCoverAcross + 1, kCoverDown);
-    if (skin.empty()) return skin;
-    std::span<Pixel> pixels = skin.mutablePixels();
-    for (int i = 0; i < skin.width(); ++i) {
-        const double place = double(i) / kCoverAcross;
-        const int column = std::min(kCoverColumns - 2, int(place));
-        const double share = place - column;
-        const Cover& a = covers[column];
-        const Cover& b = covers[column + 1];
-        const double opacity = std::lerp(a.opacity, b.opacity, share) * smoothStep(0, 1, place) *
-                               smoothStep(0, 1, kCoverColumns - 1 - place);
-        for (int j = 0; j < kCoverDown; ++j) {
-            const double down = double(j) / (kCoverDown - 1);
-            const double alpha = opacity * smoothStep(0, kFade, down) * smoothStep(0, kFade, 1 - down);
-            if (alpha <= 0) continue;
-            Point at = (a.from + (a.to - a.from) * down) * (1 - share) + (b.from + (b.to - b.from) * down) * share;
-            // What lies above the slice is drawn stretched only because the slice is full: it is brow, or a glasses'
-            // frame, and the smooth skin shows the slice instead.
-            at.y = std::max(at.y, std::lerp(a.skinFrom, b.skinFrom, share));
-            const Colour mean = rowMean(texture, toInt(at.x), toInt(at.y), reach);
-            pixels[j * skin.width() + i] = lerp(mean, below, towardsSkin).pixel(alpha);
-        }
-    }
-    // Neighbouring columns can take their texture from rows far apart: smoothed across, their seams do not show.
-    smoothRows(skin, kCoverAcross / 2);
-    return skin;
-}
-
-/// The smooth skin, as drawn over `covers`.
-TexturedMesh meshOf(std::span<const Cover, kCoverColumns> covers, Bitmap skin) {
-    // Thin quads, so that the two triangles of each map the texture alike.
-    constexpr int kBands = 8;
-    TexturedMesh mesh{.texture = std::move(skin)};
-    for (int column = 0; column < kCoverColumns; ++column) {
-        const Cover& cover = covers[column];
-        const double u = (column * kCoverAcross + 0.5) / mesh.texture.width();
-        for (int band = 0; band <= kBands; ++band) {
-            const double down = double(band) / kBands;
-            const Point place = cover.drawnFrom + (cover.drawnTo - cover.drawnFrom) * down;
-            mesh.positions.insert(mesh.positions.end(), {place.x, place.y});
-            mesh.uvs.insert(mesh.uvs.end(), {u, (0.5 + down * (kCoverDown - 1)) / kCoverDown});
-            if (column + 1 < kCoverColumns && band < kBands) {
-                const int p = column * (kBands + 1) + band, q = p + kBands + 1;
-                mesh.indices.insert(mesh.indices.end(), {p, q, p + 1, p + 1, q, q + 1});
-            }
-        }
-    }
-    return mesh;
 }
 
 }  // namespace
@@ -258,7 +108,7 @@ HeldBrows::HeldBrows(const Bitmap& photo, const FacePose& rest) : _width(photo.w
             Slice& slice = slices[column];
             slice.halfWidth = halfWidth;
             slice.below = rest.point(c.eyeBag);
-            below += strokeOn(photo, slice.below, halfWidth).green / kLidColumns;
+            below += meanAlongRow(photo, slice.below, halfWidth, kStrokeReads).green / kLidColumns;
 
             // The brightest stretch of skin between the two rows. Where the crease lies on the row under the brow, or
             // above it, there is no skin between them.
@@ -268,7 +118,7 @@ HeldBrows::HeldBrows(const Bitmap& photo, const FacePose& rest) : _width(photo.w
             for (int step = 0; step <= kSteps; ++step) {
                 const double share = std::lerp(kFromUnderBrow, 1 - kFromCrease, double(step) / kSteps);
                 const Point place = under + (crease - under) * share;
-                const double green = strokeOn(photo, place, halfWidth).green;
+                const double green = meanAlongRow(photo, place, halfWidth, kStrokeReads).green;
                 if (green <= brightness[column]) continue;
                 brightness[column] = green;
                 slice.x = place.x;
@@ -339,29 +189,30 @@ void HeldBrows::drawLidSkin(Drawing& drawing, const Bitmap& texture, const FaceP
     const Point scale{double(texture.width()) / _width, double(texture.height()) / _height};
     for (const Side side : kSides) {
         const std::array<Slice, kLidColumns>& slices = _slices[side == Side::Left ? 0 : 1];
-        std::array<Cover, kCoverColumns> covers;
+        std::array<LidCover, kLidSkinColumns> covers;
         bool shows = false;
         for (int column = 0; column < kLidColumns; ++column) {
-            const Cover& cover = covers[column + 1] = coverOf(slices[column], stretchOf(side, column, rest, pose),
-                                                              onSide(side, kFoldRow[column]), rest, pose, scale);
+            const LidCover& cover = covers[column + 1] = coverOf(slices[column], stretchOf(side, column, rest, pose),
+                                                                 onSide(side, kFoldRow[column]), rest, pose, scale);
             shows = shows || cover.opacity > 0;
         }
         if (!shows) continue;
         // At the corners it narrows to nothing, and fades out towards them.
-        for (const auto& [corner, end] : {std::pair{kOuterEyeCorner, 0}, {kInnerEyeCorner, kCoverColumns - 1}}) {
+        for (const auto& [corner, end] : {std::pair{kOuterEyeCorner, 0}, {kInnerEyeCorner, kLidSkinColumns - 1}}) {
             const int vertex = onSide(side, corner);
             const Point place{rest.point(vertex).x * scale.x, rest.point(vertex).y * scale.y};
-            const Cover& next = covers[end == 0 ? 1 : end - 1];
+            const LidCover& next = covers[end == 0 ? 1 : end - 1];
             covers[end] = {place, place, pose.point(vertex), pose.point(vertex), next.opacity, next.skinFrom};
         }
         Colour below;
         for (const Slice& slice : slices) {
-            below += strokeOn(texture, {slice.below.x * scale.x, slice.below.y * scale.y}, slice.halfWidth * scale.x) /
+            below += meanAlongRow(texture, {slice.below.x * scale.x, slice.below.y * scale.y},
+                                  slice.halfWidth * scale.x, kStrokeReads) /
                      kLidColumns;
         }
         const int reach = std::max(1, toInt(kSmoothing * slices[kLidColumns / 2].halfWidth * scale.x));
-        Bitmap skin = smoothSkin(texture, covers, reach, below, _towardsSkin[side == Side::Left ? 0 : 1]);
-        if (!skin.empty()) drawing.drawMesh(meshOf(covers, std::move(skin)));
+        TexturedMesh skin = smoothLidSkin(texture, covers, reach, below, _towardsSkin[side == Side::Left ? 0 : 1]);
+        if (!skin.positions.empty()) drawing.drawMesh(std::move(skin));
     }
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <span>
+
+#include "geometry/FaceVertices.h"
+#include "platform/Bitmap.h"
+#include "platform/Geometry.h"
+#include "platform/TexturedMesh.h"
+
+namespace vizlume {
+
+/// Red, green and blue from 0 to 255.
+struct Colour {
+    double red = 0, green = 0, blue = 0;
+
+    Colour& operator+=(const Colour& other);
+    Colour operator/(double divisor) const { return {red / divisor, green / divisor, blue / divisor}; }
+    /// With `alpha` from 0 to 1.
+    Pixel pixel(double alpha) const;
+};
+
+Colour lerp(const Colour& a, const Colour& b, double share);
+
+/// The mean colour of `reads` pixels spread evenly along the row through `place`, `halfWidth` to either side, over
+/// white.
+Colour meanAlongRow(const Bitmap& bitmap, Point place, double halfWidth, int reads);
+
+/// The smooth skin's columns across a shut lid: the outer corner of the eye, those of the lid, and the inner corner.
+constexpr int kLidSkinColumns = kUnderBrowRow.size() + 2;
+
+/// In a column of the lid: where the texture is drawn stretched, in the texture's pixels and as drawn, and how far the
+/// smooth skin covers it.
+struct LidCover {
+    Point from, to, drawnFrom, drawnTo;
+    double opacity = 0;
+    double skinFrom = 0;  ///< the highest row of the texture that it shows
+};
+
+/// The smooth skin laid over `covers`: what they cover on `texture`, smoothed along the rows over `reach` pixels to
+/// either side, which is where streaks run across, and taken `towardsSkin` of the way to the colour `below` the eye.
+/// It fades in and out down each column, and towards the eye's corners.
+TexturedMesh smoothLidSkin(const Bitmap& texture, std::span<const LidCover, kLidSkinColumns> covers, double reach,
+                           const Colour& below, double towardsSkin);
+
+}  // namespace vizlume
