@@ -57,9 +57,11 @@ void sealIfShut(Drawing& drawing, const FaceModel& model, const FacePose& pose, 
 
 }  // namespace
 
-std::vector<double> withShutLowerLidsLashed(std::vector<double> uvs, const FaceModel& model, const FacePose& pose) {
+std::vector<double> withShutEyeMarginsHidden(std::vector<double> uvs, const FaceModel& model, const FacePose& pose) {
     // How far towards the lower liner's edge a shut eye's lower margin takes its texture from, as a share of the way.
     constexpr double kTowardsLashes = 0.5;
+    // How far out beyond the outer corner a shut eye's corner takes its texture from, in eye widths.
+    constexpr double kBeyondCorner = 0.15;
     for (const Side side : kSides) {
         const auto opening = [&](const FacePose& shape) {
             return shape.point(onSide(side, kLowerLid[2])).y - shape.point(onSide(side, kUpperLid[2])).y;
@@ -71,6 +73,11 @@ std::vector<double> withShutLowerLidsLashed(std::vector<double> uvs, const FaceM
         for (int column = 0; column < kLowerLid.size(); ++column) {
             model.moveUvTowards(uvs, onSide(side, kLowerLid[column]), onSide(side, kLowerLidEdgeRow[column]),
                                 kTowardsLashes * shut);
+        }
+        const int outer = onSide(side, kOuterEyeCorner), inner = onSide(side, kInnerEyeCorner);
+        for (const int axis : {0, 1}) {
+            const double across = model.uvtData[2 * outer + axis] - model.uvtData[2 * inner + axis];
+            uvs[2 * outer + axis] += kBeyondCorner * shut * across;
         }
     }
     return uvs;

@@ -5,10 +5,11 @@
 
 namespace vizlume {
 
-/// The lower lid's wet margin is light, and the photo shows it with the eye open; under a shut upper lid it would show
-/// as a light line, widest at the corners. This takes the texture coordinates `uvs` of the skin (u, v for each vertex)
-/// and, as an eye shuts, moves those of the lower lid's margin towards its lashes.
-std::vector<double> withShutLowerLidsLashed(std::vector<double> uvs, const FaceModel& model, const FacePose& pose);
+/// What an open eye shows of its margins would show under a shut upper lid as light lines, widest at the corners: the
+/// lower lid's wet margin, and at the outer corner the white that the skin's rounded corner covers. This takes the
+/// texture coordinates `uvs` of the skin (u, v for each vertex) and, as an eye shuts, moves those of the lower lid's
+/// margin towards its lashes and those of the outer corner out onto the skin beyond it.
+std::vector<double> withShutEyeMarginsHidden(std::vector<double> uvs, const FaceModel& model, const FacePose& pose);
 
 /// Draws what shows through the eye openings of a face in this pose, in photo pixels.
 void drawEyeballs(Drawing& drawing, const FaceModel& model, const FacePose& pose, const Bitmap& texture);

@@ -9,7 +9,7 @@ namespace {
 
 std::vector<double> uvsFor(const FaceModel& model, const FacePose& pose) {
     std::vector<double> uvs = withoutPhotoTeeth(withoutLipOverlap(model.uvtData, model.uvtData), model, pose);
-    uvs = withShutLowerLidsLashed(std::move(uvs), model, pose);
+    uvs = withShutEyeMarginsHidden(std::move(uvs), model, pose);
     return model.heldBrows.applied(std::move(uvs), model.rest, pose);
 }
 

@@ -53,6 +53,9 @@ Column columnOf(Side side, int column) {
 constexpr int kLidColumns = kUnderBrowRow.size();
 /// The smooth skin smooths the texture over so many times a third of the way between two columns.
 constexpr double kSmoothing = 3;
+/// Beyond either end column of the lid the smooth skin reaches out so far, as a share of the way to the column next to
+/// it: further, and at the inner end it would lie over the nose.
+constexpr double kBeyondEnds = 0.5;
 /// So many pixels are read across a column, to tell its brightness.
 constexpr int kStrokeReads = 7;
 
@@ -197,12 +200,25 @@ void HeldBrows::drawLidSkin(Drawing& drawing, const Bitmap& texture, const FaceP
             shows = shows || cover.opacity > 0;
         }
         if (!shows) continue;
-        // At the corners it narrows to nothing, and fades out towards them.
-        for (const auto& [corner, end] : {std::pair{kOuterEyeCorner, 0}, {kInnerEyeCorner, kLidSkinColumns - 1}}) {
-            const int vertex = onSide(side, corner);
-            const Point place{rest.point(vertex).x * scale.x, rest.point(vertex).y * scale.y};
-            const LidCover& next = covers[end == 0 ? 1 : end - 1];
-            covers[end] = {place, place, pose.point(vertex), pose.point(vertex), next.opacity, next.skinFrom};
+        // Beyond the lid's end columns the skin is where it was in the photo, as the eye's corners are. The smooth skin
+        // reaches out over it a little and fades out there, in the colour of what it lies on, so that neither its edge
+        // nor the seam between the held lid and that skin shows.
+        const int outer = onSide(side, kOuterEyeCorner), inner = onSide(side, kInnerEyeCorner);
+        const double eyeWidth = (rest.point(outer) - rest.point(inner)).length();
+        const double drawnWidth = (pose.point(outer) - pose.point(inner)).length();
+        const double shrink = eyeWidth > 0 && drawnWidth > 0 ? drawnWidth / eyeWidth : 1;
+        for (const auto& [end, last, corner] :
+             {std::tuple{0, 1, outer}, {kLidSkinColumns - 1, kLidSkinColumns - 2, inner}}) {
+            const LidCover& edge = covers[last];
+            const LidCover& next = covers[2 * last - end];
+            const auto beyond = [](Point at, Point before) { return at + (at - before) * kBeyondEnds; };
+            const auto onPhoto = [&](Point drawn) {
+                const Point at = rest.point(corner) + (drawn - pose.point(corner)) / shrink;
+                return Point{at.x * scale.x, at.y * scale.y};
+            };
+            const Point drawnFrom = beyond(edge.drawnFrom, next.drawnFrom),
+                        drawnTo = beyond(edge.drawnTo, next.drawnTo);
+            covers[end] = {onPhoto(drawnFrom), onPhoto(drawnTo), drawnFrom, drawnTo, edge.opacity, 0};
         }
         Colour below;
         for (const Slice& slice : slices) {

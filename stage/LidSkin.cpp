@@ -54,8 +54,9 @@ Bitmap textureOf(const Bitmap& texture, std::span<const LidCover, kLidSkinColumn
         const double share = place - column;
         const LidCover& a = covers[column];
         const LidCover& b = covers[column + 1];
-        const double opacity = std::lerp(a.opacity, b.opacity, share) * smoothStep(0, 1, place) *
-                               smoothStep(0, 1, kLidSkinColumns - 1 - place);
+        // Out towards the columns at either end it fades, and takes less of the colour of the skin under the eye.
+        const double inside = smoothStep(0, 1, place) * smoothStep(0, 1, kLidSkinColumns - 1 - place);
+        const double opacity = std::lerp(a.opacity, b.opacity, share) * inside;
         for (int j = 0; j < kCoverDown; ++j) {
             const double down = double(j) / (kCoverDown - 1);
             const double alpha = opacity * smoothStep(0, kFade, down) * smoothStep(0, kFade, 1 - down);
@@ -65,7 +66,7 @@ Bitmap textureOf(const Bitmap& texture, std::span<const LidCover, kLidSkinColumn
             // frame, and the smooth skin shows the slice instead.
             at.y = std::max(at.y, std::lerp(a.skinFrom, b.skinFrom, share));
             const Colour mean = meanAlongRow(texture, at, reach, kReads);
-            pixels[j * skin.width() + i] = lerp(mean, below, towardsSkin).pixel(alpha);
+            pixels[j * skin.width() + i] = lerp(mean, below, towardsSkin * inside).pixel(alpha);
         }
     }
     // Neighbouring columns can take their texture from rows far apart: smoothed across, their seams do not show.

@@ -25,7 +25,8 @@ Colour lerp(const Colour& a, const Colour& b, double share);
 /// white.
 Colour meanAlongRow(const Bitmap& bitmap, Point place, double halfWidth, int reads);
 
-/// The smooth skin's columns across a shut lid: the outer corner of the eye, those of the lid, and the inner corner.
+/// The smooth skin's columns across a shut lid: one beyond its outer end, those of the lid, and one beyond its inner
+/// end.
 constexpr int kLidSkinColumns = kUnderBrowRow.size() + 2;
 
 /// In a column of the lid: where the texture is drawn stretched, in the texture's pixels and as drawn, and how far the
@@ -38,7 +39,7 @@ struct LidCover {
 
 /// The smooth skin laid over `covers`: what they cover on `texture`, smoothed along the rows over `reach` pixels to
 /// either side, which is where streaks run across, and taken `towardsSkin` of the way to the colour `below` the eye.
-/// It fades in and out down each column, and towards the eye's corners.
+/// It fades in and out down each column, and out towards the columns at either end.
 TexturedMesh smoothLidSkin(const Bitmap& texture, std::span<const LidCover, kLidSkinColumns> covers, double reach,
                            const Colour& below, double towardsSkin);
 

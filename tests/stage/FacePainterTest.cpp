@@ -150,6 +150,41 @@ TEST_F(Painting, AShutEyeHidesTheLightMarginOfItsLowerLid) {
     EXPECT_LT(whiteIn(shut), whiteIn(rest) / 4);
 }
 
+TEST_F(Painting, AShutEyeShowsNoWhiteAtItsOuterCorner) {
+    load();
+    const FacePose rest = stage.model()->rest;
+    // The white of the eye in the opening's outer corner, between its first points on either lid.
+    Bitmap corner = basePhoto();
+    for (const Side side : kSides) {
+        Canvas(corner).fill(Path()
+                                .moveTo(rest.point(onSide(side, kOuterEyeCorner)))
+                                .lineTo(rest.point(onSide(side, kUpperLid[0])))
+                                .lineTo(rest.point(onSide(side, kLowerLid[0])))
+                                .close(),
+                            Color{0xFFFFFF});
+    }
+    load(corner);
+    FacePose shut = rest;
+    MotionEye(shut.positions, 3, 0);
+    const Bitmap shown = drawn(corner, shut);
+    for (const Side side : kSides) {
+        // Around the shut corner, out to the lid's second column: no pixel stands out from the skin there. Before,
+        // the white showed as a light sliver along the lash line, 30 levels and more above the rest.
+        const Point at = shut.point(onSide(side, kOuterEyeCorner));
+        const Point lid = shut.point(onSide(side, kUpperLid[1]));
+        std::vector<int> greens;
+        for (int y = toInt(at.y) - 4; y <= toInt(at.y) + 4; ++y) {
+            for (int x = toInt(std::min(at.x, lid.x)); x <= toInt(std::max(at.x, lid.x)); ++x) {
+                greens.push_back(greenOf(shown.pixel(x, y)));
+            }
+        }
+        ASSERT_GT(greens.size(), 50u);
+        std::ranges::nth_element(greens, greens.begin() + greens.size() / 2);
+        const int median = greens[greens.size() / 2];
+        EXPECT_LE(std::ranges::max(greens), median + 45) << (side == Side::Left ? "left" : "right");
+    }
+}
+
 TEST_F(Painting, AShutLidUnderABrowThatComesDownToTheCreaseShowsSkin) {
     // The brow's colour from its lower edge down to the crease: there is no skin between them to stretch.
     constexpr Pixel kBrow = makePixel(0x3A2818);
@@ -191,10 +226,6 @@ TEST_F(Painting, AShutLidDrawsTheSkinAboveItsCreaseWithoutStreaks) {
         for (int x = toInt(under.x) - 10; x <= toInt(under.x) + 10; ++x) {
             row.push_back(painted.pixel(x, toInt(std::lerp(under.y, crease.y, 0.5))));
         }
-    }
-    for (const auto& r : still) {
-        for (Pixel p : r) printf("%d ", greenOf(p));
-        printf("\n");
     }
     EXPECT_GT(grain(still), 20);
     EXPECT_LT(grain(shut), grain(still) / 4);
