@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Numbers.h"
+
 namespace vizlume {
 namespace {
 
@@ -60,7 +62,8 @@ void sealIfShut(Drawing& drawing, const FaceModel& model, const FacePose& pose, 
 std::vector<double> withShutEyeMarginsHidden(std::vector<double> uvs, const FaceModel& model, const FacePose& pose) {
     // How far towards the lower liner's edge a shut eye's lower margin takes its texture from, as a share of the way.
     constexpr double kTowardsLashes = 0.5;
-    // How far out beyond the outer corner a shut eye's corner takes its texture from, in eye widths.
+    // How far out beyond the outer corner a shut eye's corner takes its texture from, in eye widths. It begins to move
+    // once the eye is half shut: before, the white beside it still shows, and the skin from beyond would edge it.
     constexpr double kBeyondCorner = 0.15;
     for (const Side side : kSides) {
         const auto opening = [&](const FacePose& shape) {
@@ -77,7 +80,7 @@ std::vector<double> withShutEyeMarginsHidden(std::vector<double> uvs, const Face
         const int outer = onSide(side, kOuterEyeCorner), inner = onSide(side, kInnerEyeCorner);
         for (const int axis : {0, 1}) {
             const double across = model.uvtData[2 * outer + axis] - model.uvtData[2 * inner + axis];
-            uvs[2 * outer + axis] += kBeyondCorner * shut * across;
+            uvs[2 * outer + axis] += kBeyondCorner * smoothStep(0.5, 1, shut) * across;
         }
     }
     return uvs;
