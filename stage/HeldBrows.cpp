@@ -23,8 +23,8 @@ constexpr double kSliceHeight = 0.1;
 constexpr double kCreaseLift = 0.15;
 /// Streaks begin to show where the texture is drawn this many times its height, and the smooth skin covers them
 /// wholly at the second figure.
-constexpr double kStreaksFrom = 1.5;
-constexpr double kStreaksHidden = 3;
+constexpr double kStreaksFrom = 1.3;
+constexpr double kStreaksHidden = 2.2;
 /// A slice this bright against the skin under the eye gives the smooth skin its colour, and one this dark gives none.
 constexpr double kSkinFrom = 0.9;
 constexpr double kSkinTo = 0.55;
@@ -207,6 +207,14 @@ void HeldBrows::drawLidSkin(Drawing& drawing, const Bitmap& texture, const FaceP
         const double eyeWidth = (rest.point(outer) - rest.point(inner)).length();
         const double drawnWidth = (pose.point(outer) - pose.point(inner)).length();
         const double shrink = eyeWidth > 0 && drawnWidth > 0 ? drawnWidth / eyeWidth : 1;
+        // The skin's grain comes from under the eye, mirrored: from under the lower lashes at the lash line on up.
+        for (int column = 0; column < kLidColumns; ++column) {
+            LidCover& cover = covers[column + 1];
+            const Point lashes = rest.point(onSide(side, kLowerLidEdgeRow[column]));
+            const double height = (cover.drawnTo - cover.drawnFrom).length() / shrink;
+            cover.grainTo = {lashes.x * scale.x, lashes.y * scale.y};
+            cover.grainFrom = {lashes.x * scale.x, (lashes.y + height) * scale.y};
+        }
         for (const auto& [end, last, corner] :
              {std::tuple{0, 1, outer}, {kLidSkinColumns - 1, kLidSkinColumns - 2, inner}}) {
             const LidCover& edge = covers[last];
@@ -218,7 +226,14 @@ void HeldBrows::drawLidSkin(Drawing& drawing, const Bitmap& texture, const FaceP
             };
             const Point drawnFrom = beyond(edge.drawnFrom, next.drawnFrom),
                         drawnTo = beyond(edge.drawnTo, next.drawnTo);
-            covers[end] = {onPhoto(drawnFrom), onPhoto(drawnTo), drawnFrom, drawnTo, edge.opacity, 0};
+            covers[end] = {onPhoto(drawnFrom),
+                           onPhoto(drawnTo),
+                           drawnFrom,
+                           drawnTo,
+                           edge.opacity,
+                           0,
+                           beyond(edge.grainFrom, next.grainFrom),
+                           beyond(edge.grainTo, next.grainTo)};
         }
         Colour below;
         for (const Slice& slice : slices) {

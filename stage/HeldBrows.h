@@ -27,7 +27,8 @@ public:
     /// Texture stretched to many times its height shows every hair and pore in it as a streak down the lid, and where
     /// the brow comes down to the crease there is no skin to stretch. This lays smooth skin over the stretch: the
     /// slice's, smoothed along the lid and taken from `texture`, the photo as drawn, and below a brow that left no
-    /// slice of skin, nearer the colour of the skin under the eye.
+    /// slice of skin, nearer the colour of the skin under the eye. It has the fine grain of the skin under the eye,
+    /// mirrored, which has not been stretched.
     void drawLidSkin(Drawing& drawing, const Bitmap& texture, const FacePose& rest, const FacePose& pose) const;
 
     // Rows of a Stretch.

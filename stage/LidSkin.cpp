@@ -17,6 +17,13 @@ constexpr int kCoverDown = 16;
 constexpr double kFade = 0.25;
 /// So many pixels of the texture are read for each of its own.
 constexpr int kReads = 11;
+/// With the skin's grain the texture is so many times finer. The grain is what a pixel differs from those the second
+/// figure's pixels around it, and the third figure's share of it is added, up to the fourth figure's levels of 255: the
+/// skin under an eye can have deep furrows and glints, which the lid has not.
+constexpr int kFiner = 3;
+constexpr int kGrainReach = 2;
+constexpr double kGrain = 0.8;
+constexpr double kMostGrain = 12;
 
 /// Each row of `bitmap` averaged over `radius` pixels to either side.
 void smoothRows(Bitmap& bitmap, int radius) {
@@ -42,6 +49,19 @@ void smoothRows(Bitmap& bitmap, int radius) {
     }
 }
 
+/// Where in the column from `a` to `b`, `share` of the way, the points `from` and `to` of the covers lie, `down` of the
+/// way between them.
+Point between(const LidCover& a, const LidCover& b, double share, double down, Point LidCover::*from,
+              Point LidCover::*to) {
+    return (a.*from + (a.*to - a.*from) * down) * (1 - share) + (b.*from + (b.*to - b.*from) * down) * share;
+}
+
+/// How far inside the smooth skin `place` lies, counted in columns from its outer end: from 0 at either end to 1 a
+/// column in.
+double insideAt(double place) {
+    return smoothStep(0, 1, place) * smoothStep(0, 1, kLidSkinColumns - 1 - place);
+}
+
 /// The smooth skin's texture.
 Bitmap textureOf(const Bitmap& texture, std::span<const LidCover, kLidSkinColumns> covers, double reach,
                  const Colour& below, double towardsSkin) {
@@ -54,24 +74,64 @@ Bitmap textureOf(const Bitmap& texture, std::span<const LidCover, kLidSkinColumn
         const double share = place - column;
         const LidCover& a = covers[column];
         const LidCover& b = covers[column + 1];
-        // Out towards the columns at either end it fades, and takes less of the colour of the skin under the eye.
-        const double inside = smoothStep(0, 1, place) * smoothStep(0, 1, kLidSkinColumns - 1 - place);
-        const double opacity = std::lerp(a.opacity, b.opacity, share) * inside;
+        // Out towards the columns at either end it is smoothed over less and takes less of the colour of the skin
+        // under the eye: there it lies on skin that is not stretched, and should match it.
+        const double inside = insideAt(place);
+        const double opacity = std::lerp(a.opacity, b.opacity, share);
         for (int j = 0; j < kCoverDown; ++j) {
             const double down = double(j) / (kCoverDown - 1);
             const double alpha = opacity * smoothStep(0, kFade, down) * smoothStep(0, kFade, 1 - down);
             if (alpha <= 0) continue;
-            Point at = (a.from + (a.to - a.from) * down) * (1 - share) + (b.from + (b.to - b.from) * down) * share;
+            Point at = between(a, b, share, down, &LidCover::from, &LidCover::to);
             // What lies above the slice is drawn stretched only because the slice is full: it is brow, or a glasses'
             // frame, and the smooth skin shows the slice instead.
             at.y = std::max(at.y, std::lerp(a.skinFrom, b.skinFrom, share));
-            const Colour mean = meanAlongRow(texture, at, reach, kReads);
+            const Colour mean = meanAlongRow(texture, at, reach * inside, kReads);
             pixels[j * skin.width() + i] = lerp(mean, below, towardsSkin * inside).pixel(alpha);
         }
     }
     // Neighbouring columns can take their texture from rows far apart: smoothed across, their seams do not show.
     smoothRows(skin, kCoverAcross / 2);
+    // It fades out towards the columns at either end, to nothing there, which smoothing first would undo.
+    for (int i = 0; i < skin.width(); ++i) {
+        const auto factor = unsigned(toInt(255 * insideAt(double(i) / kCoverAcross)));
+        for (int j = 0; j < kCoverDown; ++j)
+            pixels[j * skin.width() + i] = scalePixel(pixels[j * skin.width() + i], factor);
+    }
     return skin;
+}
+
+/// The smooth texture `skin`, finer, with the grain of the skin that the covers point to on `texture`.
+Bitmap grained(const Bitmap& skin, const Bitmap& texture, std::span<const LidCover, kLidSkinColumns> covers) {
+    Bitmap fine = skin.resized(skin.width() * kFiner, skin.height() * kFiner);
+    if (fine.empty()) return fine;
+    std::span<Pixel> pixels = fine.mutablePixels();
+    const auto colourAt = [&](Point at) { return meanAlongRow(texture, at, 0, 1); };
+    for (int j = 0; j < fine.height(); ++j) {
+        const double down = std::clamp(((j + 0.5) / kFiner - 0.5) / (kCoverDown - 1), 0.0, 1.0);
+        for (int i = 0; i < fine.width(); ++i) {
+            Pixel& pixel = pixels[j * fine.width() + i];
+            const int alpha = alphaOf(pixel);
+            if (alpha == 0) continue;
+            const double place = std::clamp(((i + 0.5) / kFiner - 0.5) / kCoverAcross, 0.0, kLidSkinColumns - 1.0);
+            const int column = std::min(kLidSkinColumns - 2, int(place));
+            const Point at = between(covers[column], covers[column + 1], place - column, down, &LidCover::grainFrom,
+                                     &LidCover::grainTo);
+            Colour around;
+            for (const Point step : {Point{-kGrainReach, 0}, {kGrainReach, 0}, {0, -kGrainReach}, {0, kGrainReach}}) {
+                around += colourAt(at + step) / 4;
+            }
+            const Colour centre = colourAt(at);
+            const double weight = kGrain * alpha / 255;
+            const auto channel = [&](int value, double grain, double mean) {
+                return std::clamp(toInt(value + std::clamp(grain - mean, -kMostGrain, kMostGrain) * weight), 0, alpha);
+            };
+            pixel = Pixel(alpha) << 24 | channel(redOf(pixel), centre.red, around.red) << 16 |
+                    channel(greenOf(pixel), centre.green, around.green) << 8 |
+                    channel(blueOf(pixel), centre.blue, around.blue);
+        }
+    }
+    return fine;
 }
 
 /// The smooth skin, as drawn over `covers`.
@@ -81,7 +141,7 @@ TexturedMesh meshOf(std::span<const LidCover, kLidSkinColumns> covers, Bitmap sk
     TexturedMesh mesh{.texture = std::move(skin)};
     for (int column = 0; column < kLidSkinColumns; ++column) {
         const LidCover& cover = covers[column];
-        const double u = (column * kCoverAcross + 0.5) / mesh.texture.width();
+        const double u = (column * kCoverAcross + 0.5) / ((kLidSkinColumns - 1) * kCoverAcross + 1);
         for (int band = 0; band <= kBands; ++band) {
             const double down = double(band) / kBands;
             const Point place = cover.drawnFrom + (cover.drawnTo - cover.drawnFrom) * down;
@@ -128,7 +188,7 @@ Colour meanAlongRow(const Bitmap& bitmap, Point place, double halfWidth, int rea
 
 TexturedMesh smoothLidSkin(const Bitmap& texture, std::span<const LidCover, kLidSkinColumns> covers, double reach,
                            const Colour& below, double towardsSkin) {
-    Bitmap skin = textureOf(texture, covers, reach, below, towardsSkin);
+    Bitmap skin = grained(textureOf(texture, covers, reach, below, towardsSkin), texture, covers);
     return skin.empty() ? TexturedMesh{} : meshOf(covers, std::move(skin));
 }
 

@@ -35,11 +35,14 @@ struct LidCover {
     Point from, to, drawnFrom, drawnTo;
     double opacity = 0;
     double skinFrom = 0;  ///< the highest row of the texture that it shows
+    /// Where on the texture the skin's fine grain is read for the column's top and bottom.
+    Point grainFrom, grainTo;
 };
 
 /// The smooth skin laid over `covers`: what they cover on `texture`, smoothed along the rows over `reach` pixels to
 /// either side, which is where streaks run across, and taken `towardsSkin` of the way to the colour `below` the eye.
-/// It fades in and out down each column, and out towards the columns at either end.
+/// It fades in and out down each column, and out towards the columns at either end. It has the fine grain of the skin
+/// that the covers point to, which has not been stretched.
 TexturedMesh smoothLidSkin(const Bitmap& texture, std::span<const LidCover, kLidSkinColumns> covers, double reach,
                            const Colour& below, double towardsSkin);
 

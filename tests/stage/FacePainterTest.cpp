@@ -185,6 +185,41 @@ TEST_F(Painting, AShutEyeShowsNoWhiteAtItsOuterCorner) {
     }
 }
 
+TEST_F(Painting, AShutLidHasTheGrainOfTheSkinUnderItsEye) {
+    load();
+    const FacePose rest = stage.model()->rest;
+    // Under the eyes, from the lower lashes down an eye's width: a fine grain along, every other pair of rows darker.
+    Bitmap grained = basePhoto();
+    std::span<Pixel> pixels = grained.mutablePixels();
+    for (const Side side : kSides) {
+        const Point outer = rest.point(onSide(side, kOuterEyeCorner)),
+                    inner = rest.point(onSide(side, kInnerEyeCorner));
+        const Point lashes = rest.point(onSide(side, kLowerLidEdgeRow[2]));
+        for (int y = toInt(lashes.y); y <= toInt(lashes.y + std::abs(inner.x - outer.x)); ++y) {
+            for (int x = toInt(std::min(outer.x, inner.x)); x <= toInt(std::max(outer.x, inner.x)); ++x) {
+                if (y / 2 % 2)
+                    pixels[y * grained.width() + x] = scalePixel(pixels[y * grained.width() + x], 160) | 0xFF000000;
+            }
+        }
+    }
+    // How much neighbouring rows of a shut lid's stretch differ.
+    const auto grainDown = [&](const Bitmap& painted) {
+        load(painted);
+        const std::vector<std::vector<Pixel>> rows = shutStretch(painted);
+        double sum = 0;
+        int count = 0;
+        for (size_t y = 1; y < rows.size(); ++y) {
+            for (size_t x = 0; x < std::min(rows[y].size(), rows[y - 1].size()); ++x) {
+                sum += std::abs(greenOf(rows[y][x]) - greenOf(rows[y - 1][x])), ++count;
+            }
+        }
+        return sum / std::max(1, count);
+    };
+    // The shut lid's stretch shows the grain under the eye: 7.7 levels between neighbouring rows against 1.9 without
+    // it; and only 1.0 and 1.1 with smooth lid skin that has no grain of its own.
+    EXPECT_GT(grainDown(grained), grainDown(basePhoto()) + 3);
+}
+
 TEST_F(Painting, AShutLidUnderABrowThatComesDownToTheCreaseShowsSkin) {
     // The brow's colour from its lower edge down to the crease: there is no skin between them to stretch.
     constexpr Pixel kBrow = makePixel(0x3A2818);
