@@ -23,8 +23,10 @@ constexpr double kSliceHeight = 0.1;
 constexpr double kCreaseLift = 0.15;
 /// Streaks begin to show where the texture is drawn this many times its height, and the smooth skin covers them
 /// wholly at the second figure.
-constexpr double kStreaksFrom = 1.3;
-constexpr double kStreaksHidden = 2.2;
+constexpr double kStreaksFrom = 1.5;
+constexpr double kStreaksHidden = 3;
+/// Fainter than this, the smooth skin does not show.
+constexpr double kLeastCover = 0.02;
 /// A slice this bright against the skin under the eye gives the smooth skin its colour, and one this dark gives none.
 constexpr double kSkinFrom = 0.9;
 constexpr double kSkinTo = 0.55;
@@ -56,6 +58,10 @@ constexpr double kSmoothing = 3;
 /// Beyond either end column of the lid the smooth skin reaches out so far, as a share of the way to the column next to
 /// it: further, and at the inner end it would lie over the nose.
 constexpr double kBeyondEnds = 0.5;
+/// The grain of the skin under the eye is kept for so many eye widths beside it and below its lower lashes: as far as
+/// the smooth skin reaches out, and as deep as a shut lid is high.
+constexpr double kGrainMargin = 0.25;
+constexpr double kGrainDepth = 1;
 /// So many pixels are read across a column, to tell its brightness.
 constexpr int kStrokeReads = 7;
 
@@ -138,6 +144,16 @@ HeldBrows::HeldBrows(const Bitmap& photo, const FacePose& rest) : _width(photo.w
             towardsSkin += (isSkin ? smoothStep(kSkinFrom, kSkinTo, brightness[column] / below) : 1) / kLidColumns;
         }
         _towardsSkin[sideIndex] = kMostTowardsSkin * towardsSkin;
+
+        // The skin under the eye, as far out as the lid skin reaches, and down as far as a lid is high when shut.
+        const Point outer = rest.point(onSide(side, kOuterEyeCorner)),
+                    inner = rest.point(onSide(side, kInnerEyeCorner));
+        const double eyeWidth = std::abs(inner.x - outer.x);
+        double top = _height;
+        for (const int vertex : kLowerLidEdgeRow) top = std::min(top, rest.point(onSide(side, vertex)).y);
+        const int left = toInt(std::min(outer.x, inner.x) - kGrainMargin * eyeWidth);
+        _grain[sideIndex] = SkinGrain(
+            photo, {left, toInt(top), toInt((1 + 2 * kGrainMargin) * eyeWidth), toInt(kGrainDepth * eyeWidth)});
     }
 }
 
@@ -191,13 +207,14 @@ void HeldBrows::drawLidSkin(Drawing& drawing, const Bitmap& texture, const FaceP
     if (_width <= 0 || _height <= 0 || texture.empty()) return;
     const Point scale{double(texture.width()) / _width, double(texture.height()) / _height};
     for (const Side side : kSides) {
-        const std::array<Slice, kLidColumns>& slices = _slices[side == Side::Left ? 0 : 1];
+        const int sideIndex = side == Side::Left ? 0 : 1;
+        const std::array<Slice, kLidColumns>& slices = _slices[sideIndex];
         std::array<LidCover, kLidSkinColumns> covers;
         bool shows = false;
         for (int column = 0; column < kLidColumns; ++column) {
             const LidCover& cover = covers[column + 1] = coverOf(slices[column], stretchOf(side, column, rest, pose),
                                                                  onSide(side, kFoldRow[column]), rest, pose, scale);
-            shows = shows || cover.opacity > 0;
+            shows = shows || cover.opacity > kLeastCover;
         }
         if (!shows) continue;
         // Beyond the lid's end columns the skin is where it was in the photo, as the eye's corners are. The smooth skin
@@ -212,8 +229,8 @@ void HeldBrows::drawLidSkin(Drawing& drawing, const Bitmap& texture, const FaceP
             LidCover& cover = covers[column + 1];
             const Point lashes = rest.point(onSide(side, kLowerLidEdgeRow[column]));
             const double height = (cover.drawnTo - cover.drawnFrom).length() / shrink;
-            cover.grainTo = {lashes.x * scale.x, lashes.y * scale.y};
-            cover.grainFrom = {lashes.x * scale.x, (lashes.y + height) * scale.y};
+            cover.grainTo = lashes;
+            cover.grainFrom = {lashes.x, lashes.y + height};
         }
         for (const auto& [end, last, corner] :
              {std::tuple{0, 1, outer}, {kLidSkinColumns - 1, kLidSkinColumns - 2, inner}}) {
@@ -242,7 +259,7 @@ void HeldBrows::drawLidSkin(Drawing& drawing, const Bitmap& texture, const FaceP
                      kLidColumns;
         }
         const int reach = std::max(1, toInt(kSmoothing * slices[kLidColumns / 2].halfWidth * scale.x));
-        TexturedMesh skin = smoothLidSkin(texture, covers, reach, below, _towardsSkin[side == Side::Left ? 0 : 1]);
+        TexturedMesh skin = smoothLidSkin(texture, covers, reach, below, _towardsSkin[sideIndex], _grain[sideIndex]);
         if (!skin.positions.empty()) drawing.drawMesh(std::move(skin));
     }
 }

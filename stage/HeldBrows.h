@@ -8,6 +8,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Drawing.h"
 #include "stage/FacePose.h"
+#include "stage/LidSkin.h"
 
 namespace vizlume {
 
@@ -58,6 +59,8 @@ private:
     std::array<std::array<Slice, kUnderBrowRow.size()>, 2> _slices{};
     /// By side: how far the smooth skin takes the colour of the skin under the eye, from 0 to 1.
     std::array<double, 2> _towardsSkin{};
+    /// By side: the grain of the skin under the eye.
+    std::array<SkinGrain, 2> _grain;
     int _width = 0;
     int _height = 0;
 };

@@ -17,13 +17,13 @@ constexpr int kCoverDown = 16;
 constexpr double kFade = 0.25;
 /// So many pixels of the texture are read for each of its own.
 constexpr int kReads = 11;
-/// With the skin's grain the texture is so many times finer. The grain is what a pixel differs from those the second
-/// figure's pixels around it, and the third figure's share of it is added, up to the fourth figure's levels of 255: the
-/// skin under an eye can have deep furrows and glints, which the lid has not.
-constexpr int kFiner = 3;
-constexpr int kGrainReach = 2;
+/// With the skin's grain the texture is up to so many times finer, and it takes this share of the grain.
+constexpr int kFiner = 2;
 constexpr double kGrain = 0.8;
-constexpr double kMostGrain = 12;
+/// The grain is what a pixel differs from those this many pixels around it, up to the second figure's levels of 255:
+/// the skin under an eye can have deeper furrows and glints than a lid.
+constexpr int kGrainReach = 2;
+constexpr int kMostGrain = 12;
 
 /// Each row of `bitmap` averaged over `radius` pixels to either side.
 void smoothRows(Bitmap& bitmap, int radius) {
@@ -40,9 +40,9 @@ void smoothRows(Bitmap& bitmap, int radius) {
         }
         for (int x = 0; x < width; ++x) {
             const int from = std::max(0, x - radius), to = std::min(width, x + radius + 1);
-            const double share = 1.0 / (to - from);
+            const int share = (1 << 16) / (to - from);  // in 65536ths
             const auto mean = [&](int channel) {
-                return Pixel(std::lround((sums[to][channel] - sums[from][channel]) * share));
+                return Pixel(std::min(255, ((sums[to][channel] - sums[from][channel]) * share + (1 << 15)) >> 16));
             };
             row[x] = mean(0) << 24 | mean(1) << 16 | mean(2) << 8 | mean(3);
         }
@@ -101,34 +101,65 @@ Bitmap textureOf(const Bitmap& texture, std::span<const LidCover, kLidSkinColumn
     return skin;
 }
 
-/// The smooth texture `skin`, finer, with the grain of the skin that the covers point to on `texture`.
-Bitmap grained(const Bitmap& skin, const Bitmap& texture, std::span<const LidCover, kLidSkinColumns> covers) {
-    Bitmap fine = skin.resized(skin.width() * kFiner, skin.height() * kFiner);
+/// `a` and `b` mixed, with `share` from 0 to 256 of `b`.
+Pixel mixed(Pixel a, Pixel b, unsigned share) {
+    const auto pair = [&](Pixel from, Pixel to) {
+        return ((from & 0x00FF00FF) * (256 - share) + (to & 0x00FF00FF) * share) >> 8 & 0x00FF00FF;
+    };
+    return pair(a, b) | pair(a >> 8, b >> 8) << 8;
+}
+
+/// The smooth texture `skin`, finer, with the `grain` that the covers point to. It is as fine as the photo's pixels
+/// where the skin is drawn, for no finer grain is to be had, and at most kFiner times finer than `skin`.
+Bitmap grained(const Bitmap& skin, const SkinGrain& grain, std::span<const LidCover, kLidSkinColumns> covers) {
+    double across = 0, down = 0;
+    for (const auto end : {&LidCover::drawnFrom, &LidCover::drawnTo}) {
+        across = std::max(across, (covers.back().*end - covers.front().*end).length());
+    }
+    for (const LidCover& cover : covers) down = std::max(down, (cover.drawnTo - cover.drawnFrom).length());
+    const int sw = skin.width(), sh = skin.height();
+    Bitmap fine(std::clamp(toInt(across), sw, kFiner * sw), std::clamp(toInt(down), sh, kFiner * sh));
     if (fine.empty()) return fine;
+    const int width = fine.width();
+    const std::span<const Pixel> smooth = skin.pixels();
     std::span<Pixel> pixels = fine.mutablePixels();
-    const auto colourAt = [&](Point at) { return meanAlongRow(texture, at, 0, 1); };
+
+    // For each column of the fine texture: where it lies on the smooth one, and where its grain runs from and to.
+    struct Column {
+        int x0, x1;
+        unsigned share;
+        Point from, to;
+    };
+    std::vector<Column> columns(width);
+    for (int i = 0; i < width; ++i) {
+        const double x = std::clamp((i + 0.5) * sw / width - 0.5, 0.0, sw - 1.0);
+        const double place = x / kCoverAcross;
+        const int column = std::min(kLidSkinColumns - 2, int(place));
+        const double share = place - column;
+        const auto at = [&](double along) {
+            return between(covers[column], covers[column + 1], share, along, &LidCover::grainFrom, &LidCover::grainTo);
+        };
+        columns[i] = {int(x), std::min(int(x) + 1, sw - 1), unsigned(toInt((x - int(x)) * 256)), at(0), at(1)};
+    }
+    std::vector<Pixel> mixedRow(sw);  // a row of `skin`, between two of its rows
     for (int j = 0; j < fine.height(); ++j) {
-        const double down = std::clamp(((j + 0.5) / kFiner - 0.5) / (kCoverDown - 1), 0.0, 1.0);
-        for (int i = 0; i < fine.width(); ++i) {
-            Pixel& pixel = pixels[j * fine.width() + i];
+        const double y = std::clamp((j + 0.5) * sh / fine.height() - 0.5, 0.0, sh - 1.0);
+        const int y0 = int(y), y1 = std::min(y0 + 1, sh - 1);
+        const auto rowShare = unsigned(toInt((y - y0) * 256));
+        for (int x = 0; x < sw; ++x) mixedRow[x] = mixed(smooth[y0 * sw + x], smooth[y1 * sw + x], rowShare);
+        const double along = y / (sh - 1);
+        for (int i = 0; i < width; ++i) {
+            const Column& c = columns[i];
+            const Pixel pixel = mixed(mixedRow[c.x0], mixedRow[c.x1], c.share);
             const int alpha = alphaOf(pixel);
-            if (alpha == 0) continue;
-            const double place = std::clamp(((i + 0.5) / kFiner - 0.5) / kCoverAcross, 0.0, kLidSkinColumns - 1.0);
-            const int column = std::min(kLidSkinColumns - 2, int(place));
-            const Point at = between(covers[column], covers[column + 1], place - column, down, &LidCover::grainFrom,
-                                     &LidCover::grainTo);
-            Colour around;
-            for (const Point step : {Point{-kGrainReach, 0}, {kGrainReach, 0}, {0, -kGrainReach}, {0, kGrainReach}}) {
-                around += colourAt(at + step) / 4;
-            }
-            const Colour centre = colourAt(at);
-            const double weight = kGrain * alpha / 255;
-            const auto channel = [&](int value, double grain, double mean) {
-                return std::clamp(toInt(value + std::clamp(grain - mean, -kMostGrain, kMostGrain) * weight), 0, alpha);
-            };
-            pixel = Pixel(alpha) << 24 | channel(redOf(pixel), centre.red, around.red) << 16 |
-                    channel(greenOf(pixel), centre.green, around.green) << 8 |
-                    channel(blueOf(pixel), centre.blue, around.blue);
+            // The grain's share, in 65536ths, of the grain times the alpha.
+            constexpr int kShare = int(kGrain * 65536 / 255 + 0.5);
+            const int level =
+                alpha == 0 ? 0 : (grain.at(c.from + (c.to - c.from) * along) * alpha * kShare + 32768) >> 16;
+            const auto channel = [&](int value) { return Pixel(std::clamp(value + level, 0, alpha)); };
+            pixels[j * width + i] = level == 0 ? pixel
+                                               : Pixel(alpha) << 24 | channel(redOf(pixel)) << 16 |
+                                                     channel(greenOf(pixel)) << 8 | channel(blueOf(pixel));
         }
     }
     return fine;
@@ -158,6 +189,33 @@ TexturedMesh meshOf(std::span<const LidCover, kLidSkinColumns> covers, Bitmap sk
 
 }  // namespace
 
+SkinGrain::SkinGrain(const Bitmap& photo, const PixelRect& area) : _area(area.intersected(photo.rect())) {
+    if (_area.empty()) return;
+    // Four times the brightness of each pixel of the area and of those kGrainReach around it.
+    const int width = _area.width + 2 * kGrainReach, height = _area.height + 2 * kGrainReach;
+    std::vector<int> brightness(size_t(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const int photoY = _area.y - kGrainReach + y;
+        if (photoY < 0 || photoY >= photo.height()) continue;
+        const Pixel* const row = &photo.pixels()[size_t(photoY) * photo.width()];
+        for (int x = std::max(0, kGrainReach - _area.x); x < width && _area.x - kGrainReach + x < photo.width(); ++x) {
+            const Pixel pixel = row[_area.x - kGrainReach + x];
+            brightness[size_t(y) * width + x] = redOf(pixel) + 2 * greenOf(pixel) + blueOf(pixel);
+        }
+    }
+    _levels.resize(size_t(_area.width) * _area.height);
+    for (int y = 0; y < _area.height; ++y) {
+        const int* const row = &brightness[size_t(y + kGrainReach) * width + kGrainReach];
+        for (int x = 0; x < _area.width; ++x) {
+            const int around = row[x - kGrainReach] + row[x + kGrainReach] + row[x - kGrainReach * width] +
+                               row[x + kGrainReach * width];
+            // Sixteen times the difference, rounded towards nothing.
+            const int level = (4 * row[x] - around) / 16;
+            _levels[size_t(y) * _area.width + x] = std::int8_t(std::clamp(level, -kMostGrain, kMostGrain));
+        }
+    }
+}
+
 Colour& Colour::operator+=(const Colour& other) {
     red += other.red;
     green += other.green;
@@ -175,20 +233,29 @@ Colour lerp(const Colour& a, const Colour& b, double share) {
 }
 
 Colour meanAlongRow(const Bitmap& bitmap, Point place, double halfWidth, int reads) {
-    Colour sum;
+    if (reads <= 0) return {};
     const int y = toInt(place.y);
+    // Outside the bitmap every pixel is transparent: white.
+    if (y < 0 || y >= bitmap.height()) return {255, 255, 255};
+    const std::span<const Pixel> row = bitmap.pixels().subspan(size_t(y) * bitmap.width(), bitmap.width());
+    const double step = reads > 1 ? 2 * halfWidth / (reads - 1) : 0;
+    const double first = reads > 1 ? place.x - halfWidth : place.x;
+    int red = 0, green = 0, blue = 0, white = 0;
     for (int i = 0; i < reads; ++i) {
-        const double share = reads > 1 ? 2.0 * i / (reads - 1) - 1 : 0;
-        const Pixel pixel = bitmap.pixel(toInt(place.x + halfWidth * share), y);
-        const int white = 255 - alphaOf(pixel);
-        sum += {double(redOf(pixel) + white), double(greenOf(pixel) + white), double(blueOf(pixel) + white)};
+        const int x = toInt(first + step * i);
+        if (x < 0 || x >= std::ssize(row)) {
+            white += 255;
+            continue;
+        }
+        const Pixel pixel = row[x];
+        red += redOf(pixel), green += greenOf(pixel), blue += blueOf(pixel), white += 255 - alphaOf(pixel);
     }
-    return sum / reads;
+    return Colour{double(red + white), double(green + white), double(blue + white)} / reads;
 }
 
 TexturedMesh smoothLidSkin(const Bitmap& texture, std::span<const LidCover, kLidSkinColumns> covers, double reach,
-                           const Colour& below, double towardsSkin) {
-    Bitmap skin = grained(textureOf(texture, covers, reach, below, towardsSkin), texture, covers);
+                           const Colour& below, double towardsSkin, const SkinGrain& grain) {
+    Bitmap skin = grained(textureOf(texture, covers, reach, below, towardsSkin), grain, covers);
     return skin.empty() ? TexturedMesh{} : meshOf(covers, std::move(skin));
 }
 

@@ -25,7 +25,8 @@ TEST(LidSkin, FadesToNothingAtItsEndColumnsAndIsWholeBetween) {
                           .grainFrom = {x, 58},
                           .grainTo = {x, 32}};
     }
-    const TexturedMesh skin = smoothLidSkin(texture, covers, 8, Colour{200, 150, 120}, 0.5);
+    const TexturedMesh skin =
+        smoothLidSkin(texture, covers, 8, Colour{200, 150, 120}, 0.5, SkinGrain(texture, texture.rect()));
     ASSERT_FALSE(skin.texture.empty());
     const Bitmap& drawn = skin.texture;
     int mostAtEnds = 0, mostInside = 0;
