@@ -215,8 +215,8 @@ TEST_F(Painting, AShutLidHasTheGrainOfTheSkinUnderItsEye) {
         }
         return sum / std::max(1, count);
     };
-    // The shut lid's stretch shows the grain under the eye: 7.7 levels between neighbouring rows against 1.9 without
-    // it; and only 1.0 and 1.1 with smooth lid skin that has no grain of its own.
+    // The shut lid's stretch shows the grain under the eye: 6.5 levels between neighbouring rows against 1.6 without
+    // it; and only 1.0 and 1.2 with smooth lid skin that has no grain of its own.
     EXPECT_GT(grainDown(grained), grainDown(basePhoto()) + 3);
 }
 
