@@ -7,10 +7,10 @@ namespace vizlume {
 
 namespace {
 
-std::vector<double> uvsFor(const FaceModel& model, const FacePose& pose) {
+std::vector<double> uvsFor(const FaceModel& model, const FacePose& pose, const HeldBrows::Stretches& lids) {
     std::vector<double> uvs = withoutPhotoTeeth(withoutLipOverlap(model.uvtData, model.uvtData), model, pose);
     uvs = withShutEyeMarginsHidden(std::move(uvs), model, pose);
-    return model.heldBrows.applied(std::move(uvs), model.rest, pose);
+    return model.heldBrows.applied(std::move(uvs), lids);
 }
 
 }  // namespace
@@ -19,13 +19,14 @@ void FacePainter::draw(Drawing& drawing, const FaceModel& model, const FacePose&
                        const Bitmap& texture) const {
     _mouth.draw(drawing, model, pose, turn.zenith);
     drawEyeballs(drawing, model, pose, texture);
+    const HeldBrows::Stretches lids = model.heldBrows.stretches(model.rest, pose);
     drawing.drawMesh({.texture = texture,
                       .positions = _skin.refined(withoutLipOverlap(pose.positions2d(), model.rest.positions2d())),
                       .indices = _skin.indices(),
-                      .uvs = _skin.refined(uvsFor(model, pose)),
+                      .uvs = _skin.refined(uvsFor(model, pose, lids)),
                       .softSides = _skin.rims(),
                       .frame = model.frame});
-    model.heldBrows.drawLidSkin(drawing, texture, model.rest, pose);
+    model.heldBrows.drawLidSkin(drawing, texture, model.rest, pose, lids);
 }
 
 }  // namespace vizlume

@@ -41,6 +41,11 @@ struct Column {
     int brow, base, under, crease, edge, upperLid, lowerLid, eyeBag;
 };
 
+/// Of the arrays by side.
+int indexOf(Side side) {
+    return side == Side::Left ? 0 : 1;
+}
+
 Column columnOf(Side side, int column) {
     return {onSide(side, kBrowRow[kBrowColumnStep * column]),
             onSide(side, kBrowBaseRow[column]),
@@ -103,7 +108,7 @@ LidCover coverOf(const HeldBrows::Slice& slice, const std::optional<HeldBrows::S
 
 HeldBrows::HeldBrows(const Bitmap& photo, const FacePose& rest) : _width(photo.width()), _height(photo.height()) {
     for (const Side side : kSides) {
-        const int sideIndex = side == Side::Left ? 0 : 1;
+        const int sideIndex = indexOf(side);
         std::array<Slice, kLidColumns>& slices = _slices[sideIndex];
         std::array<double, kLidColumns> brightness{};
         double below = 0;
@@ -130,7 +135,6 @@ HeldBrows::HeldBrows(const Bitmap& photo, const FacePose& rest) : _width(photo.w
                 const double green = meanAlongRow(photo, place, halfWidth, kStrokeReads).green;
                 if (green <= brightness[column]) continue;
                 brightness[column] = green;
-                slice.x = place.x;
                 slice.y = place.y;
             }
             slice.halfHeight = std::max(kThinnestSlice, kSliceHeight * (crease.y - under.y)) / 2;
@@ -159,7 +163,7 @@ HeldBrows::HeldBrows(const Bitmap& photo, const FacePose& rest) : _width(photo.w
 
 std::optional<HeldBrows::Stretch> HeldBrows::stretchOf(Side side, int column, const FacePose& rest,
                                                        const FacePose& pose) const {
-    const Slice& slice = _slices[side == Side::Left ? 0 : 1][column];
+    const Slice& slice = _slices[indexOf(side)][column];
     const Column c = columnOf(side, column);
     const auto restY = [&](int vertex) { return rest.point(vertex).y; };
     const auto poseY = [&](int vertex) { return pose.point(vertex).y; };
@@ -189,11 +193,20 @@ std::optional<HeldBrows::Stretch> HeldBrows::stretchOf(Side side, int column, co
     return stretch;
 }
 
-std::vector<double> HeldBrows::applied(std::vector<double> uvs, const FacePose& rest, const FacePose& pose) const {
-    if (_height <= 0) return uvs;
+HeldBrows::Stretches HeldBrows::stretches(const FacePose& rest, const FacePose& pose) const {
+    Stretches stretches;
     for (const Side side : kSides) {
-        for (int column = 0; column < kUnderBrowRow.size(); ++column) {
-            const std::optional<Stretch> stretch = stretchOf(side, column, rest, pose);
+        for (int column = 0; column < kLidColumns; ++column) {
+            stretches[indexOf(side)][column] = stretchOf(side, column, rest, pose);
+        }
+    }
+    return stretches;
+}
+
+std::vector<double> HeldBrows::applied(std::vector<double> uvs, const Stretches& stretches) const {
+    if (_height <= 0) return uvs;
+    for (const auto& side : stretches) {
+        for (const std::optional<Stretch>& stretch : side) {
             if (!stretch || !stretch->moved) continue;
             for (const int row : {kUnder, kCrease}) {
                 uvs[2 * stretch->vertices[row] + 1] = stretch->texture[row] / _height;
@@ -203,16 +216,17 @@ std::vector<double> HeldBrows::applied(std::vector<double> uvs, const FacePose& 
     return uvs;
 }
 
-void HeldBrows::drawLidSkin(Drawing& drawing, const Bitmap& texture, const FacePose& rest, const FacePose& pose) const {
+void HeldBrows::drawLidSkin(Drawing& drawing, const Bitmap& texture, const FacePose& rest, const FacePose& pose,
+                            const Stretches& stretches) const {
     if (_width <= 0 || _height <= 0 || texture.empty()) return;
     const Point scale{double(texture.width()) / _width, double(texture.height()) / _height};
     for (const Side side : kSides) {
-        const int sideIndex = side == Side::Left ? 0 : 1;
+        const int sideIndex = indexOf(side);
         const std::array<Slice, kLidColumns>& slices = _slices[sideIndex];
         std::array<LidCover, kLidSkinColumns> covers;
         bool shows = false;
         for (int column = 0; column < kLidColumns; ++column) {
-            const LidCover& cover = covers[column + 1] = coverOf(slices[column], stretchOf(side, column, rest, pose),
+            const LidCover& cover = covers[column + 1] = coverOf(slices[column], stretches[sideIndex][column],
                                                                  onSide(side, kFoldRow[column]), rest, pose, scale);
             shows = shows || cover.opacity > kLeastCover;
         }

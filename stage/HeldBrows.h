@@ -22,16 +22,6 @@ public:
     /// Finds the slices.
     HeldBrows(const Bitmap& photo, const FacePose& rest);
 
-    /// Takes the texture coordinates `uvs` of the skin (u, v for each vertex) and gives those for `pose`. They are
-    /// unchanged while the lids are as open as at rest.
-    std::vector<double> applied(std::vector<double> uvs, const FacePose& rest, const FacePose& pose) const;
-    /// Texture stretched to many times its height shows every hair and pore in it as a streak down the lid, and where
-    /// the brow comes down to the crease there is no skin to stretch. This lays smooth skin over the stretch: the
-    /// slice's, smoothed along the lid and taken from `texture`, the photo as drawn, and below a brow that left no
-    /// slice of skin, nearer the colour of the skin under the eye. It has the fine grain of the skin under the eye,
-    /// mirrored, which has not been stretched.
-    void drawLidSkin(Drawing& drawing, const Bitmap& texture, const FacePose& rest, const FacePose& pose) const;
-
     // Rows of a Stretch.
     static constexpr int kUnder = 1;
     static constexpr int kCrease = 2;
@@ -43,14 +33,29 @@ public:
         double scale;                   ///< of the face here against the photo
         bool moved = false;             ///< whether any of them differs from the photo at rest
     };
+    /// By side, then column; none where a lid is as open as at rest.
+    using Stretches = std::array<std::array<std::optional<Stretch>, kUnderBrowRow.size()>, 2>;
 
     /// The slice of skin in a column of the lid, found at rest.
     struct Slice {
-        double x = 0, y = 0;  ///< of the middle, in the photo
+        double y = 0;  ///< of the middle, in the photo
         double halfWidth = 0, halfHeight = 0;
         Point below;         ///< where the skin under the eye is
         bool found = false;  ///< false where the crease lies on the row under the brow, or above it
     };
+
+    /// Where the lids of `pose` take their texture from; worked out once a frame for both of the following.
+    Stretches stretches(const FacePose& rest, const FacePose& pose) const;
+    /// Takes the texture coordinates `uvs` of the skin (u, v for each vertex) and gives those for the pose of
+    /// `stretches`. They are unchanged while the lids are as open as at rest.
+    std::vector<double> applied(std::vector<double> uvs, const Stretches& stretches) const;
+    /// Texture stretched to many times its height shows every hair and pore in it as a streak down the lid, and where
+    /// the brow comes down to the crease there is no skin to stretch. This lays smooth skin over the stretch: the
+    /// slice's, smoothed along the lid and taken from `texture`, the photo as drawn, and below a brow that left no
+    /// slice of skin, nearer the colour of the skin under the eye. It has the fine grain of the skin under the eye,
+    /// mirrored, which has not been stretched.
+    void drawLidSkin(Drawing& drawing, const Bitmap& texture, const FacePose& rest, const FacePose& pose,
+                     const Stretches& stretches) const;
 
 private:
     std::optional<Stretch> stretchOf(Side side, int column, const FacePose& rest, const FacePose& pose) const;
