@@ -1,6 +1,7 @@
 #include "service/FaceDetector.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <future>
 #include <stdexcept>
@@ -64,9 +65,22 @@ FacePoints landmarksIn(const GreyImage& grey, const dlib::rectangle& box, double
     return points;
 }
 
-std::optional<FacePoints> findIn(const GreyImage& grey, dlib::frontal_face_detector& scanner,
+/// The scanner weighs each step between grey levels by its size, so a face whose features lie in the dark levels (in
+/// shadow, under a dark brim, in a dark photo) can stay just under its threshold. The square roots of the levels widen
+/// the steps between dark levels and narrow those between bright ones: the scanner's second look at an image in which
+/// it sees no face as it is. The predictor learnt on images as they come, and reads the face in the image as it is.
+GreyImage evened(const GreyImage& grey) {
+    GreyImage even(grey.nr(), grey.nc());
+    std::ranges::transform(grey, even.begin(), [](unsigned char level) {
+        return static_cast<unsigned char>(std::lround(std::sqrt(level * 255.0)));
+    });
+    return even;
+}
+
+/// The largest face that the scanner sees in `grey`, evened or as it is, and its landmarks.
+std::optional<FacePoints> findIn(const GreyImage& grey, bool even, dlib::frontal_face_detector& scanner,
                                  const std::shared_future<dlib::shape_predictor>& predictor) {
-    const std::vector<dlib::rectangle> faces = scanner(grey);
+    const std::vector<dlib::rectangle> faces = even ? scanner(evened(grey)) : scanner(grey);
     if (faces.empty()) return std::nullopt;
     const dlib::rectangle box = *std::ranges::max_element(faces, {}, &dlib::rectangle::area);
 
@@ -94,15 +108,20 @@ std::optional<FacePoints> FaceDetector::findLargestFace(const Bitmap& image) con
 
     // A scanner keeps the features of the image it works on, so each call has its own.
     dlib::frontal_face_detector scanner = _models->scanner.get();
-    if (auto points = findIn(grey, scanner, _models->predictor)) return points;
+    GreyImage enlarged;
+    for (const bool even : {false, true}) {
+        if (auto points = findIn(grey, even, scanner, _models->predictor)) return points;
 
-    GreyImage enlarged(grey.nr() * kEnlargement, grey.nc() * kEnlargement);
-    dlib::resize_image(grey, enlarged);
-    auto points = findIn(enlarged, scanner, _models->predictor);
-    if (points) {
-        for (Point& point : *points) point = point / kEnlargement;
+        if (enlarged.size() == 0) {
+            enlarged.set_size(grey.nr() * kEnlargement, grey.nc() * kEnlargement);
+            dlib::resize_image(grey, enlarged);
+        }
+        if (auto points = findIn(enlarged, even, scanner, _models->predictor)) {
+            for (Point& point : *points) point = point / kEnlargement;
+            return points;
+        }
     }
-    return points;
+    return std::nullopt;
 }
 
 }  // namespace vizlume

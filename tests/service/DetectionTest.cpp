@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <QImage>
 #include <QPainter>
 
@@ -82,6 +84,17 @@ TEST_F(Detection, TakesTheLargestFaceAndFindsOneTooSmallForTheFirstTry) {
     const QTransform tiny = QTransform().translate(500, 100).scale(0.25, 0.25);
     EXPECT_LT(deviation(detect(collage({medium, large})).points, mapped(own, large)), 0.1);
     EXPECT_LT(deviation(detect(collage({tiny})).points, mapped(own, tiny)), 0.1);
+}
+
+TEST_F(Detection, FindsAFaceWhoseFeaturesLieInTheDarkestGreyLevels) {
+    // Each grey level raised to the tenth power, as a share of white: the scanner misses the face as it is.
+    QImage dark = _photograph.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < dark.height(); ++y) {
+        uchar* line = dark.scanLine(y);
+        for (int x = 0; x < dark.width(); ++x)
+            line[x] = static_cast<uchar>(std::lround(255 * std::pow(line[x] / 255.0, 10)));
+    }
+    EXPECT_LT(deviation(detect(dark).points, detect(_photograph).points), 0.1);
 }
 
 TEST_F(Detection, CountsTransparentPartsAsWhite) {
