@@ -37,7 +37,7 @@ constexpr double kLeastLip = 0.004;
 
 /// Between parted lips it is less red than this, as a share of the lips' redness;
 constexpr double kLipRedness = 0.6;
-/// teeth are less red than this, as a share of the lighter lip's,
+/// teeth are less red than this, as a share of the lips',
 constexpr double kTeethRedness = 0.65;
 /// and brighter than this, as a share of the darker lip's green.
 constexpr double kTeethBrightness = 0.8;
@@ -100,12 +100,16 @@ double gapOf(const FacePoints& points, const LipColumn& column, const Probe& pro
 }
 
 /// What teeth must outdo, read down the middle column: the lower lip nearer its outer edge than its inner one, where
-/// the detector may have put teeth, and the upper lip half way up. Either can be on teeth, or too thin to read.
+/// the detector may have put teeth, and the upper lip half way up. The upper lip can be too thin to read, and a grin
+/// stretches it thinner; the lower one can be on the dark of a mouth open wide.
 struct Lips {
     Probe::Tint lower;
     Probe::Tint upper;
-    /// Teeth are far less red than the lighter lip (the other may be in shade, or on the dark of an open mouth),
-    double teethRedness() const { return kTeethRedness * (lower.green >= upper.green ? lower : upper).redness(); }
+    /// Teeth are far less red than the lips,
+    double teethRedness() const {
+        constexpr double kOpenMouth = 0.35;  // Of the upper lip's green.
+        return kTeethRedness * (lower.green < kOpenMouth * upper.green ? upper : lower).redness();
+    }
     /// and, however shaded, not much darker than the darker lip; the seam and the mouth behind the teeth are.
     double leastTeethGreen() const { return kTeethBrightness * std::min(lower.green, upper.green); }
 };
@@ -167,9 +171,7 @@ std::optional<Teeth> teethIn(const FacePoints& points, const LipColumn& column, 
     // from their own colour to the lips'.
     const double edge = (palest + lips.teethRedness()) / 2;
     const auto inside = [&](const Sample& sample) { return sample.tooth && sample.redness <= edge; };
-    const auto top = std::ranges::find_if(run, inside);
-    const auto bottom = std::ranges::find_if(run.rbegin(), run.rend(), inside);
-    const Teeth teeth{top->t, bottom->t};
+    const Teeth teeth{std::ranges::find_if(run, inside)->t, std::ranges::find_if(run.rbegin(), run.rend(), inside)->t};
     // A pale lower lip is as bright and as grey as teeth, but lies under the dark seam of closed lips; the shadow of
     // the upper lip over teeth is far lighter than that.
     for (double t = first; t < teeth.top; t += step) {
