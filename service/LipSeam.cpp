@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "platform/Numbers.h"
 
@@ -31,15 +32,17 @@ constexpr double kStrokeLength = 0.04;
 constexpr double kTeethReach = 0.03;
 /// and seen where they show over at least this much.
 constexpr double kLeastTeeth = 0.008;
+/// Lip under teeth over this much is the lower lip.
+constexpr double kLeastLip = 0.004;
 
-/// Teeth are far less red than this, as a share of the lips' redness,
+/// Between parted lips it is less red than this, as a share of the lips' redness;
 constexpr double kLipRedness = 0.6;
-/// however pale the lips, at most nearly grey,
-constexpr double kTeethRedness = 0.12;
-/// and brighter than this, as a share of the lower lip's.
-constexpr double kTeethBrightness = 1.1;
-/// Darker than this, as a share of the lower lip's green, is the seam of closed lips.
-constexpr double kSeamDarkness = 0.45;
+/// teeth are less red than this, as a share of the lips',
+constexpr double kTeethRedness = 0.65;
+/// and brighter than this, as a share of the darker lip's green.
+constexpr double kTeethBrightness = 0.8;
+/// Darker than this, as a share of the teeth's green, is the seam of closed lips.
+constexpr double kSeamDarkness = 0.2;
 
 /// Reads the image in short strokes along the mouth, which evens out the lips' creases.
 struct Probe {
@@ -96,24 +99,37 @@ double gapOf(const FacePoints& points, const LipColumn& column, const Probe& pro
     return (points[column.lowerInner].y - points[column.upperInner].y) / probe.across.length();
 }
 
-/// What teeth must outdo: the lower lip, read nearer its outer edge than its inner one, where the detector may have put
-/// teeth. The upper lip can be too thin to read, and a grin stretches it thinner.
-Probe::Tint lowerLipTint(const FacePoints& points, const Probe& probe) {
+/// What teeth must outdo, read down the middle column: the lower lip nearer its outer edge than its inner one, where
+/// the detector may have put teeth, and the upper lip half way up. The upper lip can be too thin to read, and a grin
+/// stretches it thinner; the lower one can be on the dark of a mouth open wide.
+struct Lips {
+    Probe::Tint lower;
+    Probe::Tint upper;
+    /// Teeth are far less red than the lips,
+    double teethRedness() const {
+        constexpr double kOpenMouth = 0.35;  // Of the upper lip's green.
+        return kTeethRedness * (lower.green < kOpenMouth * upper.green ? upper : lower).redness();
+    }
+    /// and, however shaded, not much darker than the darker lip; the seam and the mouth behind the teeth are.
+    double leastTeethGreen() const { return kTeethBrightness * std::min(lower.green, upper.green); }
+};
+
+Lips lipTints(const FacePoints& points, const Probe& probe) {
     constexpr double kTowardsOuterEdge = 0.35;
     const LipColumn& middle = kColumns[1];
-    return probe.at(lerp(points[middle.bottom], points[middle.lowerInner], kTowardsOuterEdge));
+    return {probe.at(lerp(points[middle.bottom], points[middle.lowerInner], kTowardsOuterEdge)),
+            probe.at(lerp(points[middle.top], points[middle.upperInner], 0.5))};
 }
 
-/// From the highest to the lowest place of a column, near its inner lip lines and between its outer ones, that is as
-/// bright as the lips and far less red: teeth, and the mouth between two rows of them. In face widths along `down`,
-/// from the middle of the inner lip lines.
+/// From the highest to the lowest place of a column, near its inner lip lines and between its outer ones, that is
+/// bright and far less red than the lips: teeth, and the dark of the mouth between two rows of them. In face widths
+/// along `down`, from the middle of the inner lip lines.
 struct Teeth {
     double top;
     double bottom;
 };
 
-std::optional<Teeth> teethIn(const FacePoints& points, const LipColumn& column, const Probe& probe,
-                             const Probe::Tint& lips) {
+std::optional<Teeth> teethIn(const FacePoints& points, const LipColumn& column, const Probe& probe, const Lips& lips) {
     const Point middle = (points[column.upperInner] + points[column.lowerInner]) / 2;
     const Point down = probe.down();
     const auto along = [&](Point place) { return dot(place - middle, down) / dot(down, down); };
@@ -122,20 +138,44 @@ std::optional<Teeth> teethIn(const FacePoints& points, const LipColumn& column, 
     const double last = std::min(reach, along(points[column.bottom]) - kSearchMargin);
     const double step = 0.25 / probe.across.length();
 
-    std::optional<Teeth> teeth;
+    struct Sample {
+        double t;
+        double redness;
+        bool tooth;
+    };
+    std::vector<Sample> run;  // From the first tooth on.
     double shown = 0;
+    double brightness = 0;
+    double palest = 1;
+    double lipSince = 0;  // How far the lip has run since the last tooth.
     for (double t = first; t <= last; t += step) {
         const Probe::Tint tint = probe.at(middle + down * t);
-        const double redness = std::min(kLipRedness * lips.redness(), kTeethRedness);
-        if (tint.green < kTeethBrightness * lips.green || tint.redness() > redness) continue;
+        const bool dark = tint.green < lips.leastTeethGreen();
+        const bool lip = !dark && tint.redness() > lips.teethRedness();
+        if (lip) {
+            lipSince += step;
+            // Lip under teeth is the lower lip: whatever pale or shining lies beyond it is a highlight of the lip.
+            if (!run.empty() && lipSince >= kLeastLip) break;
+            continue;
+        }
+        lipSince = 0;
+        if (dark && run.empty()) continue;
+        run.push_back({t, tint.redness(), !dark});
+        if (dark) continue;
         shown += step;
-        teeth = Teeth{teeth ? teeth->top : t, t};
+        brightness += tint.green * step;
+        palest = std::min(palest, tint.redness());
     }
     if (shown < kLeastTeeth) return std::nullopt;
-    // A pale lower lip is as bright and as grey as teeth, but lies under the dark seam of closed lips; nothing between
-    // teeth and the upper lip's outer edge is that dark.
-    for (double t = first; t < teeth->top; t += step) {
-        if (probe.at(middle + down * t).green < kSeamDarkness * lips.green) return std::nullopt;
+    // The lips blend into the teeth, and a pale lip can go on from them without a line between: teeth end half way
+    // from their own colour to the lips'.
+    const double edge = (palest + lips.teethRedness()) / 2;
+    const auto inside = [&](const Sample& sample) { return sample.tooth && sample.redness <= edge; };
+    const Teeth teeth{std::ranges::find_if(run, inside)->t, std::ranges::find_if(run.rbegin(), run.rend(), inside)->t};
+    // A pale lower lip is as bright and as grey as teeth, but lies under the dark seam of closed lips; the shadow of
+    // the upper lip over teeth is far lighter than that.
+    for (double t = first; t < teeth.top; t += step) {
+        if (probe.at(middle + down * t).green < kSeamDarkness * brightness / shown) return std::nullopt;
     }
     return teeth;
 }
@@ -153,7 +193,7 @@ bool areParted(const FacePoints& points, const Probe& probe) {
 
 FacePoints withLipSeamFound(FacePoints points, const Bitmap& image) {
     const Probe probe{image, points[kLandmarkRightJawEnd] - points[kLandmarkLeftJawEnd]};
-    const Probe::Tint lips = lowerLipTint(points, probe);
+    const Lips lips = lipTints(points, probe);
     // Teeth in the middle mean parted lips, however close together the detector has put the inner lip lines.
     const bool showsTeeth = teethIn(points, kColumns[1], probe, lips).has_value();
     const bool parted = showsTeeth || areParted(points, probe);

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/Canvas.h"
@@ -36,6 +38,57 @@ TEST(LipSeam, ClosesLipsOnTheirDarkLineButLeavesTeethBetweenThem) {
         const FacePoints found = withLipSeamFound(points, image);
         for (const int landmark : {61, 62, 63}) EXPECT_NEAR(found[landmark].y, upperLine, 1.5) << name;
         for (const int landmark : {65, 66, 67}) EXPECT_NEAR(found[landmark].y, 201, 1.5) << name;
+    }
+}
+
+TEST(LipSeam, OpensOnTeethOfAnyShadeAndNotOnAShineOfTheLowerLip) {
+    // Bands down a face 400 wide, from the upper lip to the lower one, with the detector's inner lip lines.
+    struct Band {
+        Rgb color;
+        int from;
+    };
+    const struct {
+        const char* name;
+        std::vector<Band> bands;
+        double upperInner, lowerInner;
+        double upperLine, lowerLine;
+    } cases[] = {
+        {"shaded yellow teeth, darker than the lips, the lines together under them",
+         {{0x82353A, 170}, {0x4D1F0F, 190}, {0x5A4030, 193}, {0x2F0A03, 199}, {0xD9777E, 204}},
+         201,
+         201,
+         193,
+         201.5},
+        {"teeth under the upper lip's shadow, the lines together on them",
+         {{0xC06070, 170}, {0x842C2C, 188}, {0xBF9C83, 191}, {0x953F27, 200}, {0xC3656F, 203}},
+         196,
+         196,
+         191,
+         201.5},
+        {"teeth over the lower lip, the lower line on a shine further down",
+         {{0x6B4636, 170}, {0x5C3A1A, 190}, {0xBEA39A, 193}, {0x633D0D, 199}, {0xD6BCB4, 208}, {0x906040, 222}},
+         192,
+         212,
+         193,
+         200},
+    };
+    for (const auto& [name, bands, upperInner, lowerInner, upperLine, lowerLine] : cases) {
+        Bitmap image(400, 400, makePixel(0xC08070));
+        for (size_t i = 0; i < bands.size(); ++i) {
+            const int to = i + 1 < bands.size() ? bands[i + 1].from : 250;
+            Canvas(image).fill(Path::rect({0, double(bands[i].from), 400, double(to - bands[i].from)}),
+                               Color{bands[i].color});
+        }
+        FacePoints points;
+        points[kLandmarkRightJawEnd] = {400, 0};
+        for (const int landmark : {50, 51, 52}) points[landmark] = {200, 172};
+        for (const int landmark : {61, 62, 63}) points[landmark] = {200, upperInner};
+        for (const int landmark : {65, 66, 67}) points[landmark] = {200, lowerInner};
+        for (const int landmark : {56, 57, 58}) points[landmark] = {200, 248};
+
+        const FacePoints found = withLipSeamFound(points, image);
+        for (const int landmark : {61, 62, 63}) EXPECT_NEAR(found[landmark].y, upperLine, 1.5) << name;
+        for (const int landmark : {65, 66, 67}) EXPECT_NEAR(found[landmark].y, lowerLine, 2) << name;
     }
 }
 
