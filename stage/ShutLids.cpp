@@ -20,12 +20,6 @@ constexpr double kShadeSmoothing = 0.08;
 constexpr int kWider = 4;
 constexpr double kFromFar = 0.05;
 constexpr int kShadeLevels = 3;
-/// Against the lit skin around the eye, the white of the eye is at least the first figure's brightness, and surely
-/// the second's.
-constexpr double kWhiteFrom = 1.1;
-constexpr double kWhiteTo = 1.4;
-/// A shut lid is at least this bright against the lit skin around the eye.
-constexpr double kLeastLight = 0.75;
 /// Where the blink moves the skin less than so many eye widths, the photo stays as it is.
 constexpr double kStaysWithin = 0.1;
 /// The lid fades out over so many eye widths towards the skin around it.
@@ -124,10 +118,8 @@ public:
 
     const Colour& colour() const { return _colour; }
 
-    /// Of a colour, against this skin's.
-    double brightness(const Colour& colour) const { return lumaOf(colour) / _luma; }
     /// From 0 for what is as bright as this skin, or brighter, to 1 for what is surely darker.
-    double darkness(const Colour& colour) const { return smoothStep(0.75, 0.5, brightness(colour)); }
+    double darkness(const Colour& colour) const { return smoothStep(0.75, 0.5, lumaOf(colour) / _luma); }
 
     /// As `likeness`, for skin as bright as this, give or take a little: neither a crease nor a glint.
     double typical(const Colour& colour) const {
@@ -148,10 +140,6 @@ private:
     Colour _colour{200, 160, 140};
     double _luma = 170;
 };
-
-Colour operator*(const Colour& colour, double factor) {
-    return {colour[0] * factor, colour[1] * factor, colour[2] * factor};
-}
 
 Colour operator/(const Colour& colour, double divisor) {
     return {colour[0] / divisor, colour[1] / divisor, colour[2] / divisor};
@@ -343,7 +331,7 @@ ShutLids::ShutLids(const Bitmap& texture, const FaceModel& model, const RoundedS
             }
             if (corners) marks[onSide(side, kOuterEyeCorner)] = marks[onSide(side, kInnerEyeCorner)] = 1;
         };
-        mark(isLashes, {{224, 230}, {231, 237}}, false);
+        mark(isLashes, {kUpperLidEdgeRow, kUpperLid}, true);
         // The rows' ends too, which lie beside the brow's ends and the eye's corners.
         mark(isLid, {kBrowBaseRow, kUnderBrowRow, {214, 220}, {224, 230}, kLidRing}, false);
     }
@@ -400,20 +388,22 @@ ShutLids::ShutLids(const Bitmap& texture, const FaceModel& model, const RoundedS
                                          std::max(1.0, kStaysWithin * eyeWidth));
         }
         const Bitmap moved = drawnIn(area, shutAt, indices, shades, asShades(skin, moves));
+        const auto staysAt = [&](int x, int y) { return 1 - smoothStep(0, 255, redOf(moved.pixel(x, y))); };
 
-        // The skin around the lid, as the shut eye shows it: what lies around the lid's area, and under the eye.
-        // The lit skin is the brighter part of that, short of its glints, so that a lid in the shadow of a brow does
-        // not make a dark patch.
+        // The skin that a shut lid is lit like: that under the brow and that under the eye. The brighter counts, so
+        // that a lid in the shadow of a brow does not make a dark patch.
         std::vector<Colour> samples;
-        for (int y = 0; y < area.height; ++y) {
-            for (int x = 0; x < area.width; ++x) {
-                if (alphaOf(cover.pixel(x, y)) > 127) continue;
-                const Pixel shown = aroundShut.pixel(x, y);
-                samples.push_back(alphaOf(shown) > 127 ? colourOf(shown)
-                                                       : colourOf(texture.pixel(area.x + x, area.y + y)));
+        for (const auto& [from, to] : {std::pair{kBrowBaseRow, kUnderBrowRow}, {kLowerLidEdgeRow, kEyeBagRow}}) {
+            for (int column = 0; column < from.size(); ++column) {
+                const Point a = model.point(onSide(side, from[column])), b = model.point(onSide(side, to[column]));
+                for (int step = 0; step <= 8; ++step) {
+                    const Point at = a + (b - a) * (step / 8.0);
+                    samples.push_back(colourOf(texture.pixel(toInt(at.x), toInt(at.y))));
+                }
             }
         }
-        const SkinTone tone(std::move(samples), 0.5, 0.9);
+        // The lit skin is the brighter part of that, short of its glints.
+        const SkinTone tone(std::move(samples), 0.6, 0.9);
 
         const std::vector<Point> lashLine = lineOf(shut.positions, side, kUpperLid);
         const std::vector<Point> lowerLid = lineOf(model.rest.positions, side, kLowerLid);
@@ -425,13 +415,6 @@ ShutLids::ShutLids(const Bitmap& texture, const FaceModel& model, const RoundedS
             return edge + std::max(1.0, edge - heightAt(lowerLid, x));
         };
         const auto photoAt = [&](int x, int y) { return colourOf(texture.pixel(x, y)); };
-        // Not at the eye's corners, though, which hardly move either: there the photo shows the eye, whose white is
-        // lighter than skin.
-        const auto staysAt = [&](int x, int y) {
-            const double light = smoothStep(kWhiteFrom, kWhiteTo, tone.brightness(photoAt(area.x + x, area.y + y)));
-            return (1 - smoothStep(0, 255, redOf(moved.pixel(x, y)))) * (1 - redOf(fromLashes.pixel(x, y)) / 255.0) *
-                   (1 - light);
-        };
 
         // The lid's shade: the lid as the skin draws it shut, with what is not skin left out, smoothed so wide that
         // the streaks of its stretch are gone.
@@ -451,9 +434,7 @@ ShutLids::ShutLids(const Bitmap& texture, const FaceModel& model, const RoundedS
             for (int x = 0; x < area.width; ++x) {
                 if (alphaOf(cover.pixel(x, y)) <= 127) continue;
                 const Colour colour = colourOf(stretched.pixel(x, y));
-                // A brow or lashes drawn down over it are dark against any lit skin of the face.
-                const double weight = lidTone.typical(colour) * smoothStep(0.4, 0.6, tone.brightness(colour)) *
-                                      (1 - redOf(fromLashes.pixel(x, y)) / 255.0);
+                const double weight = lidTone.typical(colour) * (1 - redOf(fromLashes.pixel(x, y)) / 255.0);
                 weighed[y * area.width + x] = {weight, weight * colour[0], weight * colour[1], weight * colour[2]};
             }
         }
@@ -474,9 +455,6 @@ ShutLids::ShutLids(const Bitmap& texture, const FaceModel& model, const RoundedS
         for (size_t i = 0; i < count; ++i) {
             const auto& [weight, red, green, blue] = sums[i];
             if (weight > 0) shade[i] = {red / weight, green / weight, blue / weight};
-            // A shut lid is convex and catches the light: a socket in shadow does not make it dark.
-            const double lift = kLeastLight / std::max(kLeastLight / 4, tone.brightness(shade[i]));
-            if (lift > 1) shade[i] = shade[i] * lift;
         }
 
         // Near its rim the lid meets the skin around it: the fill is the shade, made good there by a smooth
@@ -496,13 +474,14 @@ ShutLids::ShutLids(const Bitmap& texture, const FaceModel& model, const RoundedS
                 if (alphaOf(cover.pixel(x, y)) > 127) {
                     // Where the photo stays, the lid goes on from its skin.
                     membrane.setInside(i);
-                    const Colour photo = photoAt(px, py);
-                    membrane.setKnown(i, difference(photo, shade[i]), staysAt(x, y) * tone.likeness(photo));
+                    const Colour drawn = colourOf(stretched.pixel(x, y));
+                    membrane.setKnown(i, difference(drawn, shade[i]), staysAt(x, y) * tone.likeness(drawn));
                     continue;
                 }
-                // Under the shut lash line lie the lower lid's lashes and the skin under the eye, which the lid does
-                // not go on from.
-                if (py > heightAt(lashLine, px)) continue;
+                // Under the shut lash line lie the lower lid's lashes, which are not skin.
+                const bool belowLashes =
+                    px > std::min(outer, inner) && px < std::max(outer, inner) && py > heightAt(lashLine, px);
+                if (belowLashes) continue;
                 const Pixel shown = aroundShut.pixel(x, y);
                 const Colour value = alphaOf(shown) > 127 ? colourOf(shown) : photoAt(px, py);
                 const double likeness = tone.likeness(value);
@@ -529,8 +508,7 @@ ShutLids::ShutLids(const Bitmap& texture, const FaceModel& model, const RoundedS
             }
             // Lashes and brow hair have no grain to give.
             const Colour here = photoAt(x, y);
-            const double skinLike =
-                smoothStep(0.3, 0.5, tone.brightness(here)) * smoothStep(0.3, 0.5, tone.brightness(sum / kAround));
+            const double skinLike = tone.likeness(here) * tone.likeness(sum / kAround);
             return skinLike *
                    std::clamp(lumaOf(here) / std::max(1.0, lumaOf(sum) / kAround) - 1, -kMostGrain, kMostGrain);
         };
@@ -580,8 +558,8 @@ ShutLids::ShutLids(const Bitmap& texture, const FaceModel& model, const RoundedS
                 const Colour& made = membrane.at(i);
                 Colour shown;
                 for (const int c : {0, 1, 2}) shown[c] = (shade[i][c] + made[c]) * grain;
-                shown = mixed(shown, photoAt(px, py), stays);
                 const Colour drawn = colourOf(stretched.pixel(x, y));
+                shown = mixed(shown, drawn, stays);
                 // The lashes that the lid brings down stay, where they are darker than skin.
                 shown = mixed(shown, drawn, redOf(fromLashes.pixel(x, y)) / 255.0 * tone.darkness(drawn));
                 pixels[i] = pixelOf(mixed(shown, lashColour, lashLineAt(px, py)), smoothStep(0, feather, fromSkin[i]));
