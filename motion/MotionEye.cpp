@@ -41,10 +41,6 @@ void MotionEye(std::span<double> potisions, int interval_time, int pattern_eye) 
     if (pattern_eye != kWinkLeft) closeEye(potisions, Side::Right, closure);
 }
 
-void shutEyes(std::span<double> positions) {
-    for (const Side side : kSides) closeEye(positions, side, 1);
-}
-
 void stopLidsWhereTheyMeet(std::span<double> potisions) {
     for (const Side side : kSides) {
         for (int column = 0; column < kEyeColumnCount; ++column) {

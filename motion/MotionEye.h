@@ -14,9 +14,6 @@ inline constexpr int kWinkLeft = 99;
 /// (x, y, z per vertex), freshly made for this frame: a second call would close the lids further.
 void MotionEye(std::span<double> potisions, int interval_time, int pattern_eye);
 
-/// Closes both eyes wholly, as a blink does at its deepest.
-void shutEyes(std::span<double> positions);
-
 /// Moves lids that have passed each other back to where they meet. A morph target closes every eye by the same
 /// distance, which on a narrow eye would bury the lashes under the lower lid. Open eyes stay as they are.
 void stopLidsWhereTheyMeet(std::span<double> potisions);

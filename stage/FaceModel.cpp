@@ -60,6 +60,7 @@ FaceModel::FaceModel(Bitmap modelPhoto, double bmScale, const LandmarkRecord& re
     faceLength = std::max(1, toInt(rest.faceLength()));
     for (const int vertex : kAllVertices) zPosMax = std::max(zPosMax, rest.positions[3 * vertex + 2]);
     skinLuminance = getAverageBrightnessAtSkin(photo, rest);
+    heldBrows = HeldBrows(photo, rest);
 }
 
 void FaceModel::moveUvTowards(std::vector<double>& uvs, int vertex, int towards, double share) const {

@@ -8,6 +8,7 @@
 #include "geometry/LidStrips.h"
 #include "platform/Bitmap.h"
 #include "stage/FacePose.h"
+#include "stage/HeldBrows.h"
 
 namespace vizlume {
 
@@ -27,6 +28,7 @@ struct FaceModel {
     FacePose rest;
     std::vector<double> uvtData;     ///< u, v in the photo for each vertex
     std::vector<double> browFree2d;  ///< x, y for each vertex, with the brows pulled out of sight
+    HeldBrows heldBrows;
 
     CreateVerticesEyeShadow eyeShadow;
     CreateVerticesEyeLashes eyeLashes;

@@ -1,24 +1,32 @@
 #include "stage/FacePainter.h"
 
 #include "stage/Eyeballs.h"
+#include "stage/HeldBrows.h"
 
 namespace vizlume {
+
+namespace {
+
+std::vector<double> uvsFor(const FaceModel& model, const FacePose& pose, const HeldBrows::Stretches& lids) {
+    std::vector<double> uvs = withoutPhotoTeeth(withoutLipOverlap(model.uvtData, model.uvtData), model, pose);
+    uvs = withShutEyeMarginsHidden(std::move(uvs), model, pose);
+    return model.heldBrows.applied(std::move(uvs), lids);
+}
+
+}  // namespace
 
 void FacePainter::draw(Drawing& drawing, const FaceModel& model, const FacePose& pose, HeadTurn turn,
                        const Bitmap& texture) const {
     _mouth.draw(drawing, model, pose, turn.zenith);
     drawEyeballs(drawing, model, pose, texture);
-    std::vector<double> uvs = withoutPhotoTeeth(withoutLipOverlap(model.uvtData, model.uvtData), model, pose);
-    uvs = withShutEyeMarginsHidden(std::move(uvs), model, pose);
-    std::vector<double> positions = _skin.refined(withoutLipOverlap(pose.positions2d(), model.rest.positions2d()));
+    const HeldBrows::Stretches lids = model.heldBrows.stretches(model.rest, pose);
     drawing.drawMesh({.texture = texture,
-                      .positions = positions,
+                      .positions = _skin.refined(withoutLipOverlap(pose.positions2d(), model.rest.positions2d())),
                       .indices = _skin.indices(),
-                      .uvs = _skin.refined(std::move(uvs)),
+                      .uvs = _skin.refined(uvsFor(model, pose, lids)),
                       .softSides = _skin.rims(),
                       .frame = model.frame});
-    if (!_lids.isFor(texture, model.rest)) _lids = ShutLids(texture, model, _skin);
-    _lids.draw(drawing, pose, positions);
+    model.heldBrows.drawLidSkin(drawing, texture, model.rest, pose, lids);
 }
 
 }  // namespace vizlume

@@ -2,7 +2,6 @@
 
 #include "geometry/RoundedSkin.h"
 #include "stage/Mouth.h"
-#include "stage/ShutLids.h"
 #include "stage/animation/HeadTurn.h"
 
 namespace vizlume {
@@ -17,8 +16,6 @@ public:
 private:
     MouthInterior _mouth;
     RoundedSkin _skin;
-    /// Made on the first frame with a new texture, and kept while it is drawn.
-    mutable ShutLids _lids;
 };
 
 }  // namespace vizlume

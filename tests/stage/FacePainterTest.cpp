@@ -185,26 +185,20 @@ TEST_F(Painting, AShutEyeShowsNoWhiteAtItsOuterCorner) {
     }
 }
 
-TEST_F(Painting, AShutLidHasTheGrainOfTheSkinAroundItsEye) {
+TEST_F(Painting, AShutLidHasTheGrainOfTheSkinUnderItsEye) {
     load();
     const FacePose rest = stage.model()->rest;
-    // On the lid, from the brow down to the lashes, and under the eye, from the lower lashes down an eye's width: a
-    // fine grain along, every other pair of rows darker.
+    // Under the eyes, from the lower lashes down an eye's width: a fine grain along, every other pair of rows darker.
     Bitmap grained = basePhoto();
     std::span<Pixel> pixels = grained.mutablePixels();
     for (const Side side : kSides) {
         const Point outer = rest.point(onSide(side, kOuterEyeCorner)),
                     inner = rest.point(onSide(side, kInnerEyeCorner));
-        const double eyeWidth = std::abs(inner.x - outer.x);
-        const double brow = rest.point(onSide(side, kBrowBaseRow[2])).y;
-        const double upperLashes = rest.point(onSide(side, kUpperLid[2])).y;
-        const double lowerLashes = rest.point(onSide(side, kLowerLidEdgeRow[2])).y;
-        for (const auto& [from, to] : {std::pair{brow, upperLashes}, {lowerLashes, lowerLashes + eyeWidth}}) {
-            for (int y = toInt(from); y <= toInt(to); ++y) {
-                for (int x = toInt(std::min(outer.x, inner.x)); x <= toInt(std::max(outer.x, inner.x)); ++x) {
-                    if (y / 2 % 2)
-                        pixels[y * grained.width() + x] = scalePixel(pixels[y * grained.width() + x], 160) | 0xFF000000;
-                }
+        const Point lashes = rest.point(onSide(side, kLowerLidEdgeRow[2]));
+        for (int y = toInt(lashes.y); y <= toInt(lashes.y + std::abs(inner.x - outer.x)); ++y) {
+            for (int x = toInt(std::min(outer.x, inner.x)); x <= toInt(std::max(outer.x, inner.x)); ++x) {
+                if (y / 2 % 2)
+                    pixels[y * grained.width() + x] = scalePixel(pixels[y * grained.width() + x], 160) | 0xFF000000;
             }
         }
     }
@@ -221,8 +215,8 @@ TEST_F(Painting, AShutLidHasTheGrainOfTheSkinAroundItsEye) {
         }
         return sum / std::max(1, count);
     };
-    // The shut lid shows the grain that the skin around the eye has, unstretched: a lid that is smoothed over, or
-    // whose grain is drawn stretched, shows little of it.
+    // The shut lid's stretch shows the grain under the eye: 6.5 levels between neighbouring rows against 1.6 without
+    // it; and only 1.0 and 1.2 with smooth lid skin that has no grain of its own.
     EXPECT_GT(grainDown(grained), grainDown(basePhoto()) + 3);
 }
 
