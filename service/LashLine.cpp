@@ -5,6 +5,8 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace vizlume {
@@ -23,6 +25,7 @@ constexpr double kMostLift = 0.12;
 constexpr double kAbove = kMostLift + 0.06;  ///< how far above the detected lid the lid is read
 constexpr double kInsideLeast = 0.04;        ///< how far below it, into the eye, at least ...
 constexpr double kInsideMost = 0.08;         ///< ... and at most
+constexpr double kInsideShare = 0.4;         ///< as a share of the opening there, between those
 constexpr double kStroke = 0.04;             ///< each column is read this wide, which evens out single lashes
 constexpr double kCoreReach = 0.05;          ///< the lashes' dark core lies at most this far above where they begin
 constexpr double kSkinReach = 0.1;           ///< and the lid's skin at most this far above their core
@@ -40,6 +43,9 @@ constexpr double kFirstColumn = 0.12;
 constexpr double kLastColumn = 0.88;
 constexpr int kColumns = 17;
 constexpr int kLeastColumns = 4;  ///< fewer columns that show the lash line are not enough to go by
+/// and they must reach at least this far on either side of the middle of the eye
+constexpr double kLeftOfMiddle = 0.4;
+constexpr double kRightOfMiddle = 0.6;
 
 /// Less contrast than this between the eye and the lashes, or the lashes and the lid, is no lash line.
 constexpr double kLeastContrast = 0.12;
@@ -225,7 +231,7 @@ std::optional<Curve> fittedLashLine(const std::vector<Crossing>& crossings) {
     if (std::ssize(best) < kLeastColumns) return std::nullopt;
     // The columns must hold the line on both sides of the middle of the eye, not only on one.
     const auto [low, high] = std::ranges::minmax(best, {}, &Crossing::place);
-    if (low.place > 0.4 || high.place < 0.6) return std::nullopt;
+    if (low.place > kLeftOfMiddle || high.place < kRightOfMiddle) return std::nullopt;
     return parabolaThrough(best);
 }
 
@@ -240,14 +246,17 @@ FacePoints withUpperLidsOnLashLine(FacePoints points, const Bitmap& image) {
         along = along / width;
         const Point down{-along.y, along.x};
 
+        // A point as how far it lies along the eye from its first corner, and below its axis, in pixels.
+        const auto inEye = [&](Point point) {
+            const Point p = point - origin;
+            return std::pair{p.x * along.x + p.y * along.y, p.x * down.x + p.y * down.y};
+        };
+
         Lid upper, lower;
         for (std::size_t i = 0; i < 4; ++i) {
-            const Point p = points[eye.upperLid[i]] - origin;
-            upper.along[i] = p.x * along.x + p.y * along.y;
-            upper.down[i] = p.x * down.x + p.y * down.y;
-            const Point q = (i == 0 || i == 3 ? points[eye.upperLid[i]] : points[eye.lowerLid[i - 1]]) - origin;
-            lower.along[i] = q.x * along.x + q.y * along.y;
-            lower.down[i] = q.x * down.x + q.y * down.y;
+            std::tie(upper.along[i], upper.down[i]) = inEye(points[eye.upperLid[i]]);
+            std::tie(lower.along[i], lower.down[i]) =
+                inEye(i == 0 || i == 3 ? points[eye.upperLid[i]] : points[eye.lowerLid[i - 1]]);
         }
 
         std::vector<Column> columns;
@@ -256,7 +265,7 @@ FacePoints withUpperLidsOnLashLine(FacePoints points, const Bitmap& image) {
             const double place = width * std::lerp(kFirstColumn, kLastColumn, k / (kColumns - 1.0));
             const double lid = upper.at(place);
             const double opening = lower.at(place) - lid;
-            const double inside = std::clamp(0.4 * opening, kInsideLeast * width, kInsideMost * width);
+            const double inside = std::clamp(kInsideShare * opening, kInsideLeast * width, kInsideMost * width);
             columns.emplace_back(image, origin, along, down, width, place, lid, inside);
             tops.push_back(columns.back().top(width));
         }
@@ -271,10 +280,8 @@ FacePoints withUpperLidsOnLashLine(FacePoints points, const Bitmap& image) {
         if (!line) continue;
 
         for (const int landmark : {eye.upperLid[1], eye.upperLid[2]}) {
-            const Point p = points[landmark] - origin;
-            const double place = (p.x * along.x + p.y * along.y) / width;
-            const double height = (p.x * down.x + p.y * down.y) / width;
-            const double t = line->at(place) - kIntoLashes - height;
+            const auto [place, height] = inEye(points[landmark]);
+            const double t = line->at(place / width) - kIntoLashes - height / width;
             if (t < 0) points[landmark] = points[landmark] + down * (std::max(t, -kMostLift) * width);
         }
     }
