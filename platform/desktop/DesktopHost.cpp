@@ -125,18 +125,23 @@ private:
 
 }  // namespace
 
-std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
+DesktopApplication::DesktopApplication(int& argc, char** argv) {
     // Qt would abort, with the advice to install the program again.
     const QtMessageHandler usual = qInstallMessageHandler([](QtMsgType type, const auto&, const QString&) {
         if (type != QtFatalMsg) return;
         logLine("no window can be opened: there is no display, or DISPLAY does not name it");
         std::_Exit(1);
     });
-    auto application = std::make_unique<QApplication>(argc, argv);
+    _application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(usual);
     QApplication::setApplicationName("vizlume");
     QApplication::setApplicationDisplayName("Vizlume");
-    return application;
+}
+
+DesktopApplication::~DesktopApplication() = default;
+
+int DesktopApplication::exec() {
+    return QApplication::exec();
 }
 
 std::unique_ptr<Host> makeDesktopHost(Options options) {
