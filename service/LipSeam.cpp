@@ -35,6 +35,18 @@ constexpr double kLeastTeeth = 0.008;
 /// Lip under teeth over this much is the lower lip.
 constexpr double kLeastLip = 0.004;
 
+/// The seam of closed lips is looked for from this much of the mouth's height above the detector's upper lip to this
+/// much into it,
+constexpr double kSeamReach = 0.3;
+constexpr double kSeamInside = 0.15;
+/// and taken where it is this much darker, against what lies beside it, than the line between the detector's lips.
+constexpr double kSeamOverShadow = 1.5;
+/// A mouth moved onto the seam keeps at least this share of its height, and of what lies from the seam to its lower
+/// edge, at least this share is lip.
+constexpr double kLeastScale = 0.5;
+constexpr double kLeastLowerLip = 0.3;
+constexpr int kFirstMouthLandmark = 48;
+
 /// Between parted lips it is less red than this, as a share of the lips' redness;
 constexpr double kLipRedness = 0.6;
 /// teeth are less red than this, as a share of the lips',
@@ -81,6 +93,17 @@ struct Probe {
         Point darkest = guess;
         for (int step = -kSteps; step <= kSteps; ++step) {
             const Point place = guess + down() * (reach * step / kSteps);
+            if (valley(place) > valley(darkest)) darkest = place;
+        }
+        return darkest;
+    }
+
+    /// `from` and `to` are in face widths along `down()` from `origin`.
+    Point darkestLineBetween(Point origin, double from, double to) const {
+        constexpr int kSteps = 32;
+        Point darkest = origin + down() * from;
+        for (int step = 1; step <= kSteps; ++step) {
+            const Point place = origin + down() * (from + (to - from) * step / kSteps);
             if (valley(place) > valley(darkest)) darkest = place;
         }
         return darkest;
@@ -180,6 +203,34 @@ std::optional<Teeth> teethIn(const FacePoints& points, const LipColumn& column, 
     return teeth;
 }
 
+/// The detector can take the lower of closed lips for the upper one, and the shadow under them for their seam: its
+/// mouth then lies up to a lip too low. The seam of closed lips is far darker than whatever the detector put between
+/// them, and then lies just above or in its upper lip. This moves the mouth up onto it, and shortens it so that its
+/// lower edge comes to the darkest line above the detector's: the shadow under the lower lip.
+/// `points` are of closed lips.
+FacePoints withMouthOnSeam(FacePoints points, const Probe& probe) {
+    const LipColumn& middle = kColumns[1];
+    const Point inner = (points[middle.upperInner] + points[middle.lowerInner]) / 2;
+    const Point down = probe.down();
+    const auto along = [&](Point place) { return dot(place - inner, down) / dot(down, down); };
+    const double top = along(points[middle.top]);
+    const double bottom = along(points[middle.bottom]);
+    const double height = bottom - top;
+    if (height <= 0) return points;
+    const Point between = probe.darkestLineNear(inner, gapOf(points, middle, probe) / 2 + kSearchMargin);
+    const Point seam = probe.darkestLineBetween(inner, top - kSeamReach * height, top + kSeamInside * height);
+    if (probe.valley(seam) < kSeamOverShadow * probe.valley(between)) return points;
+    const double shift = along(seam);
+    const Point edge = probe.darkestLineBetween(inner, shift + kLeastLowerLip * (bottom - shift), bottom - kSeamWidth);
+    // The upper lip keeps its share of the mouth's height.
+    const double scale = std::clamp((along(edge) - shift) / bottom, kLeastScale, 1.0);
+    for (int landmark = kFirstMouthLandmark; landmark < kLandmarkCount; ++landmark) {
+        const double t = along(points[landmark]);
+        points[landmark] = points[landmark] + down * (shift + scale * t - t);
+    }
+    return points;
+}
+
 bool areParted(const FacePoints& points, const Probe& probe) {
     const LipColumn& middle = kColumns[1];
     const double gap = gapOf(points, middle, probe);
@@ -197,6 +248,7 @@ FacePoints withLipSeamFound(FacePoints points, const Bitmap& image) {
     // Teeth in the middle mean parted lips, however close together the detector has put the inner lip lines.
     const bool showsTeeth = teethIn(points, kColumns[1], probe, lips).has_value();
     const bool parted = showsTeeth || areParted(points, probe);
+    if (!parted) points = withMouthOnSeam(points, probe);
     for (const LipColumn& column : kColumns) {
         Point& upper = points[column.upperInner];
         Point& lower = points[column.lowerInner];

@@ -92,5 +92,38 @@ TEST(LipSeam, OpensOnTeethOfAnyShadeAndNotOnAShineOfTheLowerLip) {
     }
 }
 
+TEST(LipSeam, MovesAMouthALipTooLowOntoTheSeam) {
+    // Closed lips on a face 400 wide: the upper lip from 170, the seam at 185, a pale lower lip and the shadow under
+    // it at 205. The detector may take the lower lip for the upper one and the shadow for the seam.
+    const struct {
+        const char* name;
+        double top, inner, bottom;
+        double topFound, bottomFound;
+    } cases[] = {
+        {"on the lips", 170, 186, 206, 170, 206},
+        {"a lip too low", 190, 206, 230, 172, 206},
+        {"half a lip too low", 180, 196, 218, 171, 206},
+    };
+    for (const auto& [name, top, inner, bottom, topFound, bottomFound] : cases) {
+        Bitmap image(400, 400, makePixel(0xC08878));
+        Canvas(image).fill(Path::rect({0, 170, 400, 15}), Color{0xB05058});
+        Canvas(image).fill(Path::rect({0, 185, 400, 3}), Color{0x301010});
+        Canvas(image).fill(Path::rect({0, 188, 400, 17}), Color{0xD09890});
+        Canvas(image).fill(Path::rect({0, 205, 400, 2}), Color{0x907060});
+        FacePoints points;
+        points[kLandmarkRightJawEnd] = {400, 0};
+        for (const int landmark : {49, 50, 51, 52, 53}) points[landmark] = {200, top};
+        for (const int landmark : {48, 54, 60, 61, 62, 63, 64, 65, 66, 67}) points[landmark] = {200, inner};
+        for (const int landmark : {55, 56, 57, 58, 59}) points[landmark] = {200, bottom};
+
+        const FacePoints found = withLipSeamFound(points, image);
+        for (const int landmark : {49, 50, 51, 52, 53}) EXPECT_NEAR(found[landmark].y, topFound, 2.5) << name;
+        for (const int landmark : {48, 54, 60, 61, 62, 63, 64, 65, 66, 67}) {
+            EXPECT_NEAR(found[landmark].y, 186, 1.5) << name << ' ' << landmark;
+        }
+        for (const int landmark : {55, 56, 57, 58, 59}) EXPECT_NEAR(found[landmark].y, bottomFound, 2) << name;
+    }
+}
+
 }  // namespace
 }  // namespace vizlume
