@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/Canvas.h"
+#include "stage/makeup/PhotoTeeth.h"
 #include "stage/makeup/Recipes.h"
 
 namespace vizlume {
@@ -33,14 +34,22 @@ void paintLipstickAndGloss(const Easel& easel) {
         canvas.state.transform = Matrix::translation(-area.x, -area.y);
         layer.replay(canvas);
     }
-    layer.fill(lipCircle(easel),
-               placedAt(area, transformed(std::move(lips), gloss(easel.state.valGageMakeupLipGloss))));
+    // Teeth between the lips keep the photo's own colour, wherever the inner lip lines lie.
+    Bitmap glossy = transformed(std::move(lips), gloss(easel.state.valGageMakeupLipGloss));
+    glossy = withPhotoTeethKept(std::move(glossy), easel.model.photo, area, photoTeeth(easel.model, area));
+    layer.fill(lipCircle(easel), placedAt(area, std::move(glossy)));
 }
 
 void paintLipliner(const Easel& easel) {
     Drawing& layer = easel.wipe(Skin::Lipliner);
     const int strength = easel.state.valGageMakeupLipliner;
-    if (strength != 0) layer.fill(lipCircle(easel), Color{easel.state.pickedColorLipliner, strength / 200.0});
+    if (strength == 0) return;
+    // The colour, but none on the teeth between the lips.
+    const PixelRect area = easel.shownArea(Skin::Lipliner);
+    Bitmap liner = photoTeeth(easel.model, area);
+    const Pixel color = makePixel(easel.state.pickedColorLipliner, toInt(strength / 200.0 * 255 + 0.5));
+    for (Pixel& pixel : liner.mutablePixels()) pixel = scalePixel(color, 255 - alphaOf(pixel));
+    layer.fill(lipCircle(easel), placedAt(area, std::move(liner)));
 }
 
 }  // namespace vizlume

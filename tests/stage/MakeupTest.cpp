@@ -1,6 +1,7 @@
 #include <set>
 
 #include "app/common/Gages.h"
+#include "platform/Canvas.h"
 #include "tests/geometry/Fixtures.h"
 #include "tests/stage/StageFixture.h"
 
@@ -131,6 +132,61 @@ TEST_F(Makeup, FullStrengthGivesEachItemItsOwnOpacity) {
         EXPECT_THAT(colorAt(each.where), IsAbout(makeRgb(rest, rest, rest + toInt(255 * each.opacity)), 3))
             << each.gage.name;
         set(each.gage, 0);
+    }
+}
+
+TEST_F(Makeup, LipPaintLeavesEveryToothThatShowsAndPaintsTheLips) {
+    // Parted lips of one colour, the dark of the mouth between them, and teeth that reach over the inner lip lines
+    // onto the lips, as where the detector's lines cross them.
+    LandmarkRecord record = headRecord();
+    for (const int landmark : {65, 66, 67}) record.points[landmark].y += 30;
+    use(model->photo, record);
+    const double top = at(kLowerLipSeam).y, bottom = at(kUpperLipSeam).y;
+    const double left = at(kMouthCorner).x, right = at(mirror(kMouthCorner)).x, width = right - left;
+    const struct {
+        const char* name;
+        Rgb teeth;
+        std::vector<Rect> where;
+    } cases[] = {
+        {"white teeth", 0xF4F0E8, {{left, top - 8, width, bottom - top + 16}}},
+        {"shaded yellow teeth", 0x9C8860, {{left, top - 8, width, bottom - top + 16}}},
+        {"grey teeth, darker than the lips", 0x6E6A66, {{left, top - 8, width, bottom - top + 16}}},
+        {"teeth at the sides only",
+         0xE8E4DC,
+         {{left, top - 8, width * 0.35, bottom - top + 16},
+          {right - width * 0.35, top - 8, width * 0.35, bottom - top + 16}}},
+        {"a thin strip of teeth under the upper lip", 0xE0DCD4, {{left, top - 6, width, 10}}},
+    };
+    for (const auto& [name, teeth, where] : cases) {
+        SCOPED_TRACE(name);
+        Bitmap photo(kPhotoSize, kPhotoSize, makePixel(0xC09080));
+        Canvas canvas(photo);
+        canvas.fill(Path::rect(around({kMouthCorner, kUpperLipTop, kLowerLipBottom})
+                                   .united(around({kMouthCorner, kUpperLipTop, kLowerLipBottom}, Side::Right))),
+                    Color{0xA8404C});
+        canvas.fill(Path::rect({left, top, width, bottom - top}), Color{0x301010});
+        for (const Rect& rect : where) canvas.fill(Path::rect(rect), Color{teeth});
+        use(photo, record);
+        const std::pair<const Gage*, Point> paints[] = {
+            {&gageBarNameMakeupLipstick, between(kUpperLipSeam, kLowerLipBottom)},
+            {&gageBarNameMakeupLipliner, at(kLowerLipBottom) * 0.9 + at(kUpperLipSeam) * 0.1},
+        };
+        for (const auto& [gage, onLip] : paints) {
+            set(*gage, 100);
+            int kept = 0;
+            for (const Rect& rect : where) {
+                for (double y = rect.y + 3; y < rect.y + rect.height - 3; ++y) {
+                    for (double x = rect.x + 3; x < rect.x + rect.width - 3; ++x) {
+                        EXPECT_THAT(colorAt({x, y}), IsAbout(teeth, 1)) << gage->name << " at " << x << ", " << y;
+                        ++kept;
+                        if (HasFailure()) return;
+                    }
+                }
+            }
+            EXPECT_GT(kept, 100);
+            EXPECT_THAT(colorAt(onLip), testing::Not(IsAbout(0xA8404C, 20))) << gage->name << " on the lip";
+            set(*gage, 0);
+        }
     }
 }
 
