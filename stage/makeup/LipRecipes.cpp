@@ -44,11 +44,13 @@ void paintLipliner(const Easel& easel) {
     Drawing& layer = easel.wipe(Skin::Lipliner);
     const int strength = easel.state.valGageMakeupLipliner;
     if (strength == 0) return;
-    // The colour, but none on the teeth between the lips.
+    const Color color{easel.state.pickedColorLipliner, strength / 200.0};
     const PixelRect area = easel.shownArea(Skin::Lipliner);
     Bitmap liner = photoTeeth(easel.model, area);
-    const Pixel color = makePixel(easel.state.pickedColorLipliner, toInt(strength / 200.0 * 255 + 0.5));
-    for (Pixel& pixel : liner.mutablePixels()) pixel = scalePixel(color, 255 - alphaOf(pixel));
+    if (liner.empty()) return layer.fill(lipCircle(easel), color);
+    // None on the teeth between the lips.
+    const Pixel pixel = makePixel(color.rgb, toInt(color.alpha * 255 + 0.5));
+    for (Pixel& share : liner.mutablePixels()) share = scalePixel(pixel, 255 - alphaOf(share));
     layer.fill(lipCircle(easel), placedAt(area, std::move(liner)));
 }
 

@@ -61,17 +61,17 @@ Tint tintAround(const Bitmap& photo, Point centre) {
 Bitmap photoTeeth(const FaceModel& model, const PixelRect& area) {
     Bitmap teeth(area.width, area.height);
     // Lips that meet in the middle show none: a pale lip beside their seam is lip. (The inner lip points cross.)
-    if (teeth.empty() || model.point(kUpperLipSeam).y - model.point(kLowerLipSeam).y < kLeastGap) return teeth;
+    if (teeth.empty() || model.point(kUpperLipSeam).y - model.point(kLowerLipSeam).y < kLeastGap) return {};
     // The lips, read half way through the upper one and nearer the outer edge of the lower one, where no tooth is.
     const auto lerp = [&](int from, int to, double share) {
         return model.point(from) + (model.point(to) - model.point(from)) * share;
     };
     const Tint upper = tintAround(model.photo, lerp(kUpperLipTop, kLowerLipSeam, 0.5));
     const Tint lower = tintAround(model.photo, lerp(kLowerLipBottom, kUpperLipSeam, 0.35));
-    // A lip can be pale where it is read, and teeth are far less red than either.
-    const double lips = std::min(upper.redness(), lower.redness());
-    // The lower lip's place can lie in the dark of a mouth open wide.
+    // The lower lip's place can lie in the dark of a mouth open wide. A lip can be pale where it is read, and teeth
+    // are far less red than either.
     const bool open = lower.green < kOpenMouth * upper.green;
+    const double lips = open ? upper.redness() : std::min(upper.redness(), lower.redness());
     const double leastGreen = kTeethBrightness * (open ? upper.green : std::min(lower.green, upper.green)) / kSquare;
     const auto tintAt = [&](int x, int y) { return tintOf(model.photo.pixel(area.x + x, area.y + y)); };
 
@@ -93,10 +93,10 @@ Bitmap photoTeeth(const FaceModel& model, const PixelRect& area) {
             if (alphaOf(opening.pixel(x, y)) > kInside && tint.green >= leastGreen) shown.push_back(tint.redness());
         }
     }
-    if (shown.empty()) return teeth;
+    if (shown.empty()) return {};
     const auto nth = shown.begin() + toInt(kTeethShare * (shown.size() - 1));
     std::ranges::nth_element(shown, nth);
-    if (*nth >= kTeethRedness * lips) return teeth;
+    if (*nth >= kTeethRedness * lips) return {};
     const double edge = *nth + (lips - *nth) * kTeethEdge;
     const auto isTooth = [&](int x, int y) {
         const Tint tint = tintAt(x, y);
@@ -131,6 +131,7 @@ Bitmap photoTeeth(const FaceModel& model, const PixelRect& area) {
 }
 
 Bitmap withPhotoTeethKept(Bitmap painted, const Bitmap& photo, const PixelRect& area, const Bitmap& teeth) {
+    if (teeth.empty()) return painted;
     const std::span<Pixel> out = painted.mutablePixels();
     for (int y = 0; y < area.height; ++y) {
         for (int x = 0; x < area.width; ++x) {
