@@ -40,7 +40,7 @@ constexpr double kLeastLip = 0.004;
 constexpr double kSeamReach = 0.3;
 constexpr double kSeamInside = 0.15;
 /// and taken where it is this much darker, against what lies beside it, than the line between the detector's lips.
-constexpr double kSeamOverShadow = 1.5;
+constexpr double kSeamOverBetween = 1.5;
 /// A mouth moved onto the seam keeps at least this share of its height, and of what lies from the seam to its lower
 /// edge, at least this share is lip.
 constexpr double kLeastScale = 0.5;
@@ -219,7 +219,7 @@ FacePoints withMouthOnSeam(FacePoints points, const Probe& probe) {
     if (height <= 0) return points;
     const Point between = probe.darkestLineNear(inner, gapOf(points, middle, probe) / 2 + kSearchMargin);
     const Point seam = probe.darkestLineBetween(inner, top - kSeamReach * height, top + kSeamInside * height);
-    if (probe.valley(seam) < kSeamOverShadow * probe.valley(between)) return points;
+    if (probe.valley(seam) < kSeamOverBetween * probe.valley(between)) return points;
     const double shift = along(seam);
     const Point edge = probe.darkestLineBetween(inner, shift + kLeastLowerLip * (bottom - shift), bottom - kSeamWidth);
     // The upper lip keeps its share of the mouth's height.
