@@ -6,6 +6,7 @@
 
 #include "geometry/MeshRecipe.h"
 #include "platform/ImageCodecs.h"
+#include "service/InnerCorner.h"
 #include "service/LashLine.h"
 #include "service/LipSeam.h"
 
@@ -71,7 +72,8 @@ std::string Service::detect(const std::string& key, const std::string& png) cons
     const Result<Bitmap> image = decodeImage(png, kMaxImageSide);
     const auto points = image ? _detector.findLargestFace(*image) : std::nullopt;
     if (!points) return "";
-    const FacePoints corrected = withUpperLidsOnLashLine(withLipSeamFound(*points, *image), *image);
+    const FacePoints corrected =
+        withInnerCornersReached(withUpperLidsOnLashLine(withLipSeamFound(*points, *image), *image), *image);
     return rounded(withLowerLidsLifted({corrected, _poseFit.angles(*points)})).toXml();
 }
 
