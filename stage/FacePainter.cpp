@@ -2,6 +2,7 @@
 
 #include "stage/Eyeballs.h"
 #include "stage/HeldBrows.h"
+#include "stage/ShutLashRow.h"
 
 namespace vizlume {
 
@@ -20,12 +21,16 @@ void FacePainter::draw(Drawing& drawing, const FaceModel& model, const FacePose&
     _mouth.draw(drawing, model, pose, turn.zenith);
     drawEyeballs(drawing, model, pose, texture);
     const HeldBrows::Stretches lids = model.heldBrows.stretches(model.rest, pose);
+    std::vector<double> positions = _skin.refined(withoutLipOverlap(pose.positions2d(), model.rest.positions2d()));
+    std::vector<double> uvs = _skin.refined(uvsFor(model, pose, lids));
+    std::vector<TexturedMesh> lashRows = shutLashRows(model, pose, texture, positions, _skin.indices(), uvs);
     drawing.drawMesh({.texture = texture,
-                      .positions = _skin.refined(withoutLipOverlap(pose.positions2d(), model.rest.positions2d())),
+                      .positions = std::move(positions),
                       .indices = _skin.indices(),
-                      .uvs = _skin.refined(uvsFor(model, pose, lids)),
+                      .uvs = std::move(uvs),
                       .softSides = _skin.rims(),
                       .frame = model.frame});
+    for (TexturedMesh& row : lashRows) drawing.drawMesh(std::move(row));
     model.heldBrows.drawLidSkin(drawing, texture, model.rest, pose, lids);
 }
 

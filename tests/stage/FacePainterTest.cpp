@@ -185,6 +185,71 @@ TEST_F(Painting, AShutEyeShowsNoWhiteAtItsOuterCorner) {
     }
 }
 
+TEST_F(Painting, AShutLidBringsDownNoLightLashesAndClosesWithADarkLine) {
+    load();
+    const FacePose rest = stage.model()->rest;
+    // Pale, glossy lashes: a near-white band from the upper lid's edge halfway up to the crease.
+    Bitmap pale = basePhoto();
+    for (const Side side : kSides) {
+        for (int column = 0; column + 1 < kUpperLid.size(); ++column) {
+            const Point from = rest.point(onSide(side, kUpperLid[column]));
+            const Point to = rest.point(onSide(side, kUpperLid[column + 1]));
+            const double height = from.y - rest.point(onSide(side, kFoldRow[column])).y;
+            const double top = std::min(from.y, to.y) - height / 2;
+            Canvas(pale).fill(
+                Path::rect({std::min(from.x, to.x), top, std::abs(to.x - from.x), std::max(from.y, to.y) - top + 2}),
+                Color{0xF0F0E8});
+        }
+    }
+    load(pale);
+    FacePose shut = rest;
+    MotionEye(shut.positions, 3, 0);
+    const Bitmap shown = drawn(pale, shut);
+    for (const Side side : kSides) {
+        // Along the middle of the shut lash line, nothing just above it stands out lighter than the lid higher up, as
+        // the pale lashes did by a hundred levels, and the line itself is dark.
+        const double width =
+            std::abs(rest.point(onSide(side, kInnerEyeCorner)).x - rest.point(onSide(side, kOuterEyeCorner)).x);
+        int lightest = 0, darkest = 255;
+        std::vector<int> lid;
+        for (int column = 1; column + 1 < kUpperLid.size(); ++column) {
+            const Point at = shut.point(onSide(side, kUpperLid[column]));
+            const int x = toInt(at.x);
+            for (int y = toInt(at.y - 0.08 * width); y <= toInt(at.y - 0.02 * width); ++y)
+                lightest = std::max(lightest, greenOf(shown.pixel(x, y)));
+            for (int y = toInt(at.y - 0.3 * width); y <= toInt(at.y - 0.15 * width); ++y)
+                lid.push_back(greenOf(shown.pixel(x, y)));
+            for (int y = toInt(at.y - 0.03 * width); y <= toInt(at.y); ++y)
+                darkest = std::min(darkest, greenOf(shown.pixel(x, y)));
+        }
+        ASSERT_FALSE(lid.empty());
+        std::ranges::nth_element(lid, lid.begin() + lid.size() / 2);
+        const int skin = lid[lid.size() / 2];
+        EXPECT_LT(lightest, skin + 20) << (side == Side::Left ? "left" : "right");
+        EXPECT_LT(darkest, skin / 2) << (side == Side::Left ? "left" : "right");
+    }
+}
+
+TEST_F(Painting, AGlassesFrameAcrossAShutLidStaysWhereItIs) {
+    load();
+    const FacePose rest = stage.model()->rest;
+    // A dark frame's upper rim, straight across both eyes along the brows' lower edge.
+    Bitmap framed = basePhoto();
+    const double y = rest.point(kBrowBaseRow[2]).y;
+    Canvas(framed).fill(Path::rect({0, y - 2, double(framed.width()), 4}), Color{0x202020});
+    load(framed);
+    FacePose shut = rest;
+    MotionEye(shut.positions, 3, 0);
+    const Bitmap shown = drawn(framed, shut);
+    int dark = 0, count = 0;
+    for (const Side side : kSides) {
+        const double from = rest.point(onSide(side, kUpperLid[0])).x, to = rest.point(onSide(side, kUpperLid[4])).x;
+        for (int x = toInt(std::min(from, to)); x <= toInt(std::max(from, to)); ++x, ++count)
+            dark += greenOf(shown.pixel(x, toInt(y))) < 0x40;
+    }
+    EXPECT_EQ(dark, count);
+}
+
 TEST_F(Painting, AShutLidHasTheGrainOfTheSkinUnderItsEye) {
     load();
     const FacePose rest = stage.model()->rest;
