@@ -73,24 +73,27 @@ std::vector<TexturedMesh> shutLashRows(const FaceModel& model, const FacePose& p
         const double rowHeight = kRowHeight * eyeWidth, cornerWidth = kCornerWidth * eyeWidth;
 
         // The skin's triangles that take some of their texture from the lash row, and the rectangle of the texture
-        // that they take it from.
-        const auto inRow = [&](int vertex) {
-            const double x = uvs[2 * vertex] * width, y = uvs[2 * vertex + 1] * height;
-            if (x < line.points.front().x || x > line.points.back().x) return false;
+        // that they take it from. Each of their vertices comes once, by its number in the skin.
+        const double* const uv = uvs.data();
+        const int vertexCount = int(uvs.size() / 2);
+        std::vector<char> inRow(vertexCount);
+        for (int vertex = 0; vertex < vertexCount; ++vertex) {
+            const double x = uv[2 * vertex] * width, y = uv[2 * vertex + 1] * height;
+            if (x < line.points.front().x || x > line.points.back().x) continue;
             const double above = line.heightAt(x) - y;
-            return above >= -1 && above <= rowHeight;
-        };
-        // Each of their vertices once, by its number in the skin.
-        std::vector<int> triangles, vertexOf(uvs.size() / 2, -1), vertices;
+            inRow[vertex] = above >= -1 && above <= rowHeight;
+        }
+        std::vector<int> triangles, vertexOf(vertexCount, -1), vertices;
         double left = width, top = height, right = 0, bottom = 0;
+        const int* const index = indices.data();
         for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-            if (!(inRow(indices[i]) || inRow(indices[i + 1]) || inRow(indices[i + 2]))) continue;
+            if (!(inRow[index[i]] || inRow[index[i + 1]] || inRow[index[i + 2]])) continue;
             for (size_t j = i; j < i + 3; ++j) {
-                const int vertex = indices[j];
+                const int vertex = index[j];
                 if (vertexOf[vertex] < 0) {
                     vertexOf[vertex] = int(vertices.size());
                     vertices.push_back(vertex);
-                    const double x = uvs[2 * vertex] * width, y = uvs[2 * vertex + 1] * height;
+                    const double x = uv[2 * vertex] * width, y = uv[2 * vertex + 1] * height;
                     left = std::min(left, x), right = std::max(right, x), top = std::min(top, y);
                     bottom = std::max(bottom, y);
                 }
