@@ -16,8 +16,9 @@ constexpr double kRowHeight = 0.25;
 constexpr double kCornerWidth = 0.1;
 /// At the lash line nothing is lighter than this share of the skin under the eye.
 constexpr double kAtLine = 0.3;
-/// The row shows from the first share of closure and wholly at the second.
-constexpr double kShowsFrom = 0.1;
+/// The row shows from the first share of closure and wholly at the second: not on an open eye that looks down, whose
+/// lid comes down by less.
+constexpr double kShowsFrom = 0.3;
 constexpr double kShowsWholly = 0.45;
 /// So many pixels are read along the skin under the eye, over half the eye's width.
 constexpr int kSkinReads = 15;
