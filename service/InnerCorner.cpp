@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "geometry/MeshRecipe.h"
+#include "service/PhotoReads.h"
 
 namespace vizlume {
 namespace {
@@ -51,23 +52,7 @@ constexpr double kWhiteShare = 0.25;
 /// The weaker of green and blue, read between pixels: high on the white of the eye, low on skin, lashes and the iris,
 /// whatever their shade.
 double lightAt(const Bitmap& image, Point place) {
-    const double x = std::floor(place.x);
-    const double y = std::floor(place.y);
-    const double fx = place.x - x;
-    const double fy = place.y - y;
-    const auto channel = [&](int (*of)(std::uint32_t)) {
-        const auto at = [&](double dx, double dy) {
-            return double(of(image.pixel(static_cast<int>(x + dx), static_cast<int>(y + dy))));
-        };
-        return std::lerp(std::lerp(at(0, 0), at(1, 0), fx), std::lerp(at(0, 1), at(1, 1), fx), fy);
-    };
-    return std::min(channel(greenOf), channel(blueOf));
-}
-
-/// As the lash line reads it: in proportion, so that an eye in shadow counts as much as one in the light.
-double contrast(double light, double dark) {
-    constexpr double kFloor = 10;
-    return (light - dark) / (light + dark + 2 * kFloor);
+    return std::min(channelAt(image, place, greenOf), channelAt(image, place, blueOf));
 }
 
 /// How far `p` lies beyond the line through `from` and `to`, on the side away from `inside`.

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "service/PhotoReads.h"
+
 namespace vizlume {
 namespace {
 
@@ -52,25 +54,11 @@ constexpr double kLeastContrast = 0.12;
 /// A light in the eye, on the cornea or the glasses, is this much brighter than the lid's skin, and lit lashes are not.
 constexpr double kGlintContrast = 0.3;
 
-/// How much darker `dark` is than `light`, in proportion, so that an eye in shadow counts as much as one in the
-/// light; the dark end is lifted a little, where the photo's noise is as large as the shades.
-double contrast(double light, double dark) {
-    constexpr double kFloor = 10;
-    return (light - dark) / (light + dark + 2 * kFloor);
-}
-
 constexpr double kStep = 0.25;  ///< in pixels
 
 /// Green, which tells skin from lashes best, read between pixels.
 double greenAt(const Bitmap& image, Point place) {
-    const double x = std::floor(place.x);
-    const double y = std::floor(place.y);
-    const auto at = [&](double dx, double dy) {
-        return double(greenOf(image.pixel(static_cast<int>(x + dx), static_cast<int>(y + dy))));
-    };
-    const double fx = place.x - x;
-    const double fy = place.y - y;
-    return std::lerp(std::lerp(at(0, 0), at(1, 0), fx), std::lerp(at(0, 1), at(1, 1), fx), fy);
+    return channelAt(image, place, greenOf);
 }
 
 /// A lid as a height below the eye's axis at each place along it (both in pixels), straight between its landmarks.

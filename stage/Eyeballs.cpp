@@ -59,6 +59,14 @@ void sealIfShut(Drawing& drawing, const FaceModel& model, const FacePose& pose, 
 
 }  // namespace
 
+double shutShare(const FaceModel& model, const FacePose& pose, Side side) {
+    const auto opening = [&](const FacePose& shape) {
+        return shape.point(onSide(side, kLowerLid[2])).y - shape.point(onSide(side, kUpperLid[2])).y;
+    };
+    const double atRest = opening(model.rest);
+    return atRest > 0 ? std::clamp(1 - opening(pose) / atRest, 0.0, 1.0) : 0;
+}
+
 std::vector<double> withShutEyeMarginsHidden(std::vector<double> uvs, const FaceModel& model, const FacePose& pose) {
     // How far towards the lower liner's edge a shut eye's lower margin takes its texture from, as a share of the way.
     constexpr double kTowardsLashes = 0.5;
@@ -66,12 +74,7 @@ std::vector<double> withShutEyeMarginsHidden(std::vector<double> uvs, const Face
     // once the eye is half shut: before, the white beside it still shows, and the skin from beyond would edge it.
     constexpr double kBeyondCorner = 0.15;
     for (const Side side : kSides) {
-        const auto opening = [&](const FacePose& shape) {
-            return shape.point(onSide(side, kLowerLid[2])).y - shape.point(onSide(side, kUpperLid[2])).y;
-        };
-        const double atRest = opening(model.rest);
-        if (atRest <= 0) continue;
-        const double shut = std::clamp(1 - opening(pose) / atRest, 0.0, 1.0);
+        const double shut = shutShare(model, pose, side);
         if (shut == 0) continue;
         for (int column = 0; column < kLowerLid.size(); ++column) {
             model.moveUvTowards(uvs, onSide(side, kLowerLid[column]), onSide(side, kLowerLidEdgeRow[column]),

@@ -5,6 +5,9 @@
 
 namespace vizlume {
 
+/// How far the eye on `side` is shut in `pose`: from 0, as open as at rest or wider, to 1.
+double shutShare(const FaceModel& model, const FacePose& pose, Side side);
+
 /// What an open eye shows of its margins would show under a shut upper lid as light lines, widest at the corners: the
 /// lower lid's wet margin, and at the outer corner the white that the skin's rounded corner covers. This takes the
 /// texture coordinates `uvs` of the skin (u, v for each vertex) and, as an eye shuts, moves those of the lower lid's

@@ -9,8 +9,35 @@ namespace {
 
 constexpr Pixel kBlue = makePixel(0x0000FF);
 
+/// For the messages of expectations about each eye.
+const char* nameOf(Side side) {
+    return side == Side::Left ? "left" : "right";
+}
+
 class Painting : public StageFixture {
 protected:
+    /// The photo with `colour` over `band(side, column, from, to)` for each stretch of `lid` at rest, from
+    /// its vertex `column` at `from` to the next one at `to`.
+    template <typename Band>
+    Bitmap paintedAlongLid(VertexRun lid, Rgb colour, Band band) {
+        const FacePose& rest = stage.model()->rest;
+        Bitmap painted = basePhoto();
+        for (const Side side : kSides) {
+            for (int column = 0; column + 1 < lid.size(); ++column) {
+                const Point from = rest.point(onSide(side, lid[column])),
+                            to = rest.point(onSide(side, lid[column + 1]));
+                Canvas(painted).fill(Path::rect(band(side, column, from, to)), Color{colour});
+            }
+        }
+        return painted;
+    }
+
+    /// `pose` with both eyes shut.
+    static FacePose shutEyes(FacePose pose) {
+        MotionEye(pose.positions, 3, 0);
+        return pose;
+    }
+
     /// Down the middle of a wide-open mouth, how many pixels are white: the photo's teeth or the drawn upper ones.
     int teethInSurprise(HeadTurn turn = {}) {
         load(photo, record);
@@ -68,8 +95,7 @@ protected:
     /// The middle of a shut lid's stretch, where the crease and what lies above it have moved down from: the pixels
     /// in the middle columns between the row under the brow and the crease, as they are drawn with the eyes shut.
     std::vector<std::vector<Pixel>> shutStretch(const Bitmap& painted) {
-        FacePose shut = stage.model()->rest;
-        MotionEye(shut.positions, 3, 0);
+        const FacePose shut = shutEyes(stage.model()->rest);
         const Bitmap shown = drawn(painted, shut);
         std::vector<std::vector<Pixel>> rows;
         for (const Side side : kSides) {
@@ -127,25 +153,17 @@ TEST_F(Painting, AShutEyeHidesTheLightMarginOfItsLowerLid) {
     load();
     const FacePose rest = stage.model()->rest;
     // The wet margin: a white band from the lower lid's edge a third of the way down to its lashes.
-    Bitmap margin = basePhoto();
-    for (const Side side : kSides) {
-        for (int column = 0; column + 1 < kLowerLid.size(); ++column) {
-            const Point from = rest.point(onSide(side, kLowerLid[column]));
-            const Point to = rest.point(onSide(side, kLowerLid[column + 1]));
-            const double depth = rest.point(onSide(side, kLowerLidEdgeRow[column])).y - from.y;
-            Canvas(margin).fill(
-                Path::rect({std::min(from.x, to.x), std::max(from.y, to.y) + 0.5, std::abs(to.x - from.x), depth / 3}),
-                Color{0xFFFFFF});
-        }
-    }
+    const Bitmap margin = paintedAlongLid(kLowerLid, 0xFFFFFF, [&](Side side, int column, Point from, Point to) {
+        const double depth = rest.point(onSide(side, kLowerLidEdgeRow[column])).y - from.y;
+        return Rect{std::min(from.x, to.x), std::max(from.y, to.y) + 0.5, std::abs(to.x - from.x), depth / 3};
+    });
     load(margin);
     const auto whiteIn = [&](const FacePose& pose) {
         return std::ranges::count_if(drawn(margin, pose).pixels(), [](Pixel pixel) {
             return redOf(pixel) > 235 && greenOf(pixel) > 235 && blueOf(pixel) > 235;
         });
     };
-    FacePose shut = rest;
-    MotionEye(shut.positions, 3, 0);
+    const FacePose shut = shutEyes(rest);
     EXPECT_GT(whiteIn(rest), 80);
     EXPECT_LT(whiteIn(shut), whiteIn(rest) / 4);
 }
@@ -164,8 +182,7 @@ TEST_F(Painting, AShutEyeShowsNoWhiteAtItsOuterCorner) {
                             Color{0xFFFFFF});
     }
     load(corner);
-    FacePose shut = rest;
-    MotionEye(shut.positions, 3, 0);
+    const FacePose shut = shutEyes(rest);
     const Bitmap shown = drawn(corner, shut);
     for (const Side side : kSides) {
         // Around the shut corner, out to the lid's second column: no pixel stands out from the skin there. Before,
@@ -181,7 +198,7 @@ TEST_F(Painting, AShutEyeShowsNoWhiteAtItsOuterCorner) {
         ASSERT_GT(greens.size(), 50u);
         std::ranges::nth_element(greens, greens.begin() + greens.size() / 2);
         const int median = greens[greens.size() / 2];
-        EXPECT_LE(std::ranges::max(greens), median + 45) << (side == Side::Left ? "left" : "right");
+        EXPECT_LE(std::ranges::max(greens), median + 45) << nameOf(side);
     }
 }
 
@@ -189,21 +206,13 @@ TEST_F(Painting, AShutLidBringsDownNoLightLashesAndClosesWithADarkLine) {
     load();
     const FacePose rest = stage.model()->rest;
     // Pale, glossy lashes: a near-white band from the upper lid's edge halfway up to the crease.
-    Bitmap pale = basePhoto();
-    for (const Side side : kSides) {
-        for (int column = 0; column + 1 < kUpperLid.size(); ++column) {
-            const Point from = rest.point(onSide(side, kUpperLid[column]));
-            const Point to = rest.point(onSide(side, kUpperLid[column + 1]));
-            const double height = from.y - rest.point(onSide(side, kFoldRow[column])).y;
-            const double top = std::min(from.y, to.y) - height / 2;
-            Canvas(pale).fill(
-                Path::rect({std::min(from.x, to.x), top, std::abs(to.x - from.x), std::max(from.y, to.y) - top + 2}),
-                Color{0xF0F0E8});
-        }
-    }
+    const Bitmap pale = paintedAlongLid(kUpperLid, 0xF0F0E8, [&](Side side, int column, Point from, Point to) {
+        const double height = from.y - rest.point(onSide(side, kFoldRow[column])).y;
+        const double top = std::min(from.y, to.y) - height / 2;
+        return Rect{std::min(from.x, to.x), top, std::abs(to.x - from.x), std::max(from.y, to.y) - top + 2};
+    });
     load(pale);
-    FacePose shut = rest;
-    MotionEye(shut.positions, 3, 0);
+    const FacePose shut = shutEyes(rest);
     const Bitmap shown = drawn(pale, shut);
     for (const Side side : kSides) {
         // Along the middle of the shut lash line, nothing just above it stands out lighter than the lid higher up, as
@@ -225,8 +234,8 @@ TEST_F(Painting, AShutLidBringsDownNoLightLashesAndClosesWithADarkLine) {
         ASSERT_FALSE(lid.empty());
         std::ranges::nth_element(lid, lid.begin() + lid.size() / 2);
         const int skin = lid[lid.size() / 2];
-        EXPECT_LT(lightest, skin + 20) << (side == Side::Left ? "left" : "right");
-        EXPECT_LT(darkest, skin / 2) << (side == Side::Left ? "left" : "right");
+        EXPECT_LT(lightest, skin + 20) << nameOf(side);
+        EXPECT_LT(darkest, skin / 2) << nameOf(side);
     }
 }
 
@@ -238,8 +247,7 @@ TEST_F(Painting, AGlassesFrameAcrossAShutLidStaysWhereItIs) {
     const double y = rest.point(kBrowBaseRow[2]).y;
     Canvas(framed).fill(Path::rect({0, y - 2, double(framed.width()), 4}), Color{0x202020});
     load(framed);
-    FacePose shut = rest;
-    MotionEye(shut.positions, 3, 0);
+    const FacePose shut = shutEyes(rest);
     const Bitmap shown = drawn(framed, shut);
     int dark = 0, count = 0;
     for (const Side side : kSides) {
